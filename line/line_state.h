@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+inline constexpr int MaxLoads = 1000;
+
+// The values of one line calculation. Rows are numbered 1 to MaxLoads; element 0
+// of every array is unused. Every value starts at 0.
+struct LineState {
+    using Rows = std::array<double, MaxLoads + 1>;
+
+    double SupplyVoltage = 0;
+    double MinVoltage = 0;
+    double VoltageBudget = 0;
+    double LoadCount = 0;
+    double TotalLength = 0;
+    double TotalCurrent = 0;
+
+    Rows LoopLength{};
+    Rows LoadCurrent{};
+    Rows NodeVoltage{};
+    Rows MetreResistance{};
+    Rows Section{};
+    Rows Diameter{};
+
+    // Stores value in target when it is above 0; returns whether it was accepted.
+    static bool AcceptPositive(double value, double& target);
+    // As AcceptPositive, storing 2 x value (the loop) in LoopLength[n].
+    bool AcceptLength(double value, int n);
+    // Half the stored loop of row n: the length to show for a rejected entry.
+    [[nodiscard]] double StoredLength(int n) const;
+    // Sets VoltageBudget; raises a supply not above the minimum to minimum + 2.
+    // Returns whether SupplyVoltage changed.
+    bool SettleBudget();
+    // Makes LoadCount whole by counting (at most MaxLoads) and returns it.
+    // numberRow, when given, is called with k = 1, 2, ... as the rows are counted.
+    int WholeLoadCount(const std::function<void(int)>& numberRow = {});
+    // Computes rows 1 to LoadCount. Throws FloatFault on a floating-point fault.
+    void CalculateLine();
+};

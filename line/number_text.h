@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between the numbers of the calculation and the texts the window
+// shows. Input texts always use the comma as decimal separator; shown texts use
+// the user's regional separator.
+
+// Digits and commas only; any other character gives -1. Throws FloatFault
+// (overflow) when the integer part grows beyond the range of doubles.
+double ParseNumber(std::string_view text);
+
+// General format: at most 15 significant digits, fixed or scientific notation.
+std::string NumberToText(double x);
+
+// NumberToText cut to its first 8 characters (the result columns).
+std::string ResultText(double x);
+
+std::string RowNumberText(int n);
+
+char RegionalDecimalSeparator();
+
+// Sets the separator from the locale's decimal separator text (UTF-8): taken
+// when it is exactly one single-byte character, "." otherwise.
+void SetRegionalDecimalSeparator(std::string_view localeSeparator);

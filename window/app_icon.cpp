@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+#include <QIcon>
+
+QIcon ApplicationIcon() { return {}; }

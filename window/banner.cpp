@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+#include <QPixmap>
+
+QPixmap BannerPixmap(double) { return QPixmap(213, 125); }

@@ -1,0 +1,5 @@
+#include "pictures.h"
+
+#include <QPainter>
+
+void DrawWiringDiagram(QPainter&) {}
