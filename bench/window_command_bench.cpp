@@ -1,0 +1,104 @@
+// "Расчет" with 1000 loads: the whole command on the offscreen window beside the
+// same work without it (parsing the 2000 cell texts, the calculation and the
+// 4000 result texts).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "line_state.h"
+#include "new.h"
+#include "number_text.h"
+#include "string_grid.h"
+
+namespace {
+
+constexpr int Loads = MaxLoads;
+
+// Lengths and currents that vary from row to row, with fractions, so that
+// every row is computed.
+std::string LengthText(int n) { return std::to_string(5 + n % 17) + "," + std::to_string(n % 10); }
+std::string CurrentText(int n) { return "0," + std::to_string(1 + n % 9); }
+
+// Alternating the supply changes every result, so each run rewrites every
+// result cell.
+const char* SupplyText(std::int64_t iteration) { return iteration % 2 == 0 ? "24" : "25"; }
+
+void CalculateOnWindow(benchmark::State& state)
+{
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    form.Edit3->setText(QString::number(Loads));
+    form.Button1Click();
+    for (int n = 1; n <= Loads; ++n) {
+        form.StringGrid1->SetCell(1, n, QString::fromStdString(LengthText(n)));
+        form.StringGrid1->SetCell(2, n, QString::fromStdString(CurrentText(n)));
+    }
+    form.Edit2->setText("20");
+    QApplication::processEvents();
+
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        form.Edit1->setText(SupplyText(iteration++));
+        form.Button2Click();
+        // The repaint the command causes belongs to it.
+        QApplication::processEvents();
+    }
+    Form1 = nullptr;
+}
+BENCHMARK(CalculateOnWindow)->Unit(benchmark::kMillisecond);
+
+void CalculateWithoutWindow(benchmark::State& state)
+{
+    std::vector<std::string> lengths;
+    std::vector<std::string> currents;
+    for (int n = 1; n <= Loads; ++n) {
+        lengths.push_back(LengthText(n));
+        currents.push_back(CurrentText(n));
+    }
+    std::vector<std::string> results(4 * Loads);
+    LineState line;
+    line.MinVoltage = 20;
+    line.LoadCount = Loads;
+
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        for (int n = 1; n <= Loads; ++n) {
+            const auto row = static_cast<std::size_t>(n);
+            line.AcceptLength(ParseNumber(lengths[row - 1]), n);
+            LineState::AcceptPositive(ParseNumber(currents[row - 1]), line.LoadCurrent[row]);
+        }
+        LineState::AcceptPositive(ParseNumber(SupplyText(iteration++)), line.SupplyVoltage);
+        line.SettleBudget();
+        line.WholeLoadCount();
+        line.CalculateLine();
+        for (std::size_t row = 1; row <= Loads; ++row) {
+            results[4 * (row - 1)] = ResultText(line.MetreResistance[row]);
+            results[4 * (row - 1) + 1] = ResultText(line.Section[row]);
+            results[4 * (row - 1) + 2] = ResultText(line.Diameter[row]);
+            results[4 * (row - 1) + 3] = ResultText(line.NodeVoltage[row]);
+        }
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CalculateWithoutWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetRegionalDecimalSeparator(",");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
