@@ -1,5 +1,70 @@
+// The application icon: the cross-section of a two-core cable on a blue
+// tile, matching the banner. Drawn on a 32-unit grid and rendered at every
+// size the desktop asks for, so small sizes are not scaled-down bitmaps.
+
 #include "pictures.h"
 
 #include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadialGradient>
 
-QIcon ApplicationIcon() { return {}; }
+namespace {
+
+void DrawCore(QPainter& painter, QPointF centre, const QColor& insulation)
+{
+    painter.setPen(QPen(insulation.darker(170), 0.6));
+    painter.setBrush(insulation);
+    painter.drawEllipse(centre, 5.2, 5.2);
+
+    QRadialGradient copper(centre - QPointF(0.8, 0.8), 3);
+    copper.setColorAt(0.0, QColor(255, 214, 150));
+    copper.setColorAt(1.0, QColor(190, 105, 40));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(copper);
+    painter.drawEllipse(centre, 2.7, 2.7);
+}
+
+// Draws the icon on a 32 x 32 unit grid.
+void DrawIcon(QPainter& painter)
+{
+    QLinearGradient tile(0, 0, 32, 32);
+    tile.setColorAt(0.0, QColor(24, 60, 116));
+    tile.setColorAt(1.0, QColor(54, 128, 178));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tile);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+
+    const QPointF centre(16, 16);
+    QRadialGradient sheath(centre - QPointF(4, 4), 16);
+    sheath.setColorAt(0.0, QColor(250, 250, 250));
+    sheath.setColorAt(1.0, QColor(160, 166, 175));
+    painter.setPen(QPen(QColor(40, 45, 55), 0.8));
+    painter.setBrush(sheath);
+    painter.drawEllipse(centre, 12.5, 12.5);
+
+    DrawCore(painter, centre - QPointF(5.6, 0), QColor(40, 90, 200));
+    DrawCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40));
+}
+
+QPixmap IconPixmap(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(side / 32.0, side / 32.0);
+    DrawIcon(painter);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(IconPixmap(side));
+    return icon;
+}
