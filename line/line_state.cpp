@@ -1,13 +1,68 @@
+#include <cassert>
+
+#include "checked_float.h"
 #include "line_state.h"
 
-// Placeholder bodies; the calculation is being written.
+namespace {
+
+bool IsRow(int n)
+{
+    return n >= 1 && n <= MaxLoads;
+}
+
+}  // namespace
+
 bool LineState::AcceptPositive(double value, double& target)
 {
-    if (value > 0) { target = value; return true; }
+    if (value > 0) {
+        target = value;
+        return true;
+    }
     return false;
 }
-bool LineState::AcceptLength(double, int) { return false; }
-double LineState::StoredLength(int n) const { return LoopLength[static_cast<std::size_t>(n)] / 2; }
-bool LineState::SettleBudget() { return false; }
-int LineState::WholeLoadCount(const std::function<void(int)>&) { return 0; }
-void LineState::CalculateLine() {}
+
+bool LineState::AcceptLength(double value, int n)
+{
+    assert(IsRow(n));
+    if (!IsRow(n) || !(value > 0)) {
+        return false;
+    }
+    // The line has two conductors: the loop is twice the entered length.
+    LoopLength[static_cast<std::size_t>(n)] = checked::Store(2.0L * value);
+    return true;
+}
+
+double LineState::StoredLength(int n) const
+{
+    assert(IsRow(n));
+    if (!IsRow(n)) {
+        return 0;
+    }
+    return checked::Store(static_cast<long double>(LoopLength[static_cast<std::size_t>(n)]) / 2);
+}
+
+bool LineState::SettleBudget()
+{
+    VoltageBudget = checked::Store(static_cast<long double>(SupplyVoltage) - MinVoltage);
+    if (VoltageBudget > 0) {
+        return false;
+    }
+    SupplyVoltage = checked::Store(static_cast<long double>(MinVoltage) + 2);
+    VoltageBudget = checked::Store(static_cast<long double>(SupplyVoltage) - MinVoltage);
+    return true;
+}
+
+int LineState::WholeLoadCount(const std::function<void(int)>& numberRow)
+{
+    // Counting, not rounding: 2.5 gives 2 and anything below 1 gives 0. The
+    // count stops at MaxLoads, the number of rows the arrays hold.
+    int k = 1;
+    while (k <= MaxLoads && k <= LoadCount) {
+        if (numberRow) {
+            numberRow(k);
+        }
+        ++k;
+    }
+    LoadCount = k - 1;
+    return k - 1;
+}

@@ -26,7 +26,8 @@ struct LineState {
 
     // Stores value in target when it is above 0; returns whether it was accepted.
     static bool AcceptPositive(double value, double& target);
-    // As AcceptPositive, storing 2 x value (the loop) in LoopLength[n].
+    // As AcceptPositive, storing 2 x value (the loop) in LoopLength[n], 1 <= n <= MaxLoads.
+    // Throws FloatFault (overflow) when the loop is beyond the range of doubles.
     bool AcceptLength(double value, int n);
     // Half the stored loop of row n: the length to show for a rejected entry.
     [[nodiscard]] double StoredLength(int n) const;
@@ -36,6 +37,9 @@ struct LineState {
     // Makes LoadCount whole by counting (at most MaxLoads) and returns it.
     // numberRow, when given, is called with k = 1, 2, ... as the rows are counted.
     int WholeLoadCount(const std::function<void(int)>& numberRow = {});
-    // Computes rows 1 to LoadCount. Throws FloatFault on a floating-point fault.
+    // Computes rows 1 to LoadCount. A row is skipped while the remaining length or
+    // current is 0; a remaining total counts as 0 once no later row has any,
+    // whatever rounding residue the running subtraction left in it.
+    // Throws FloatFault on a floating-point fault; values stored before it stay.
     void CalculateLine();
 };

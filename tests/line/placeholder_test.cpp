@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "number_text.h"
-
-TEST(Placeholder, Builds) { EXPECT_EQ(RowNumberText(12), "12"); }
