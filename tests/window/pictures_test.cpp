@@ -1,6 +1,9 @@
 // The pictures: the wiring diagram's pixels at 1x and at 2x, the banner's
 // size and the application icon's sizes.
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -41,6 +44,7 @@ private slots:
     void bannerSize_data();
     void bannerSize();
     void iconSizes();
+    void installedIconFilesMatchTheDrawing();
 };
 
 void PicturesTest::diagramPixelsAtOneX_data()
@@ -202,6 +206,31 @@ void PicturesTest::iconSizes()
     for (const int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+}
+
+// The PNG files installed for the desktop are rendered from the same drawing
+// by scripts/icons.sh; this catches a drawing changed without re-rendering.
+void PicturesTest::installedIconFilesMatchTheDrawing()
+{
+    const QIcon icon = ApplicationIcon();
+    for (const QSize& size : icon.availableSizes()) {
+        const QString path = QStringLiteral(LINE_ICON_DIR "/%1x%2/apps/line.png").arg(size.width()).arg(size.height());
+        const QImage installed(path);
+        QVERIFY2(!installed.isNull(), qPrintable(path));
+        const QImage drawn = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage file = installed.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(file.size(), size);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = file.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        // Small differences in antialiasing between Qt versions are fine.
+        QVERIFY2(worst <= 24, qPrintable(path + QStringLiteral(": differs by %1, run scripts/icons.sh").arg(worst)));
+    }
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the screenshot tool and renders the main window headless into
+# docs/window.png (as it opens) and docs/calculated.png (five loads of
+# length 10 and current 1 after "Расчет"). Run it again whenever the window
+# changes, and commit the two pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target window_screenshot
+mkdir -p docs
+export QT_QPA_PLATFORM=offscreen
+"$build/tests/window/window_screenshot" start docs/window.png
+"$build/tests/window/window_screenshot" calculated docs/calculated.png
+echo "Wrote docs/window.png and docs/calculated.png"

@@ -1,0 +1,59 @@
+// Renders the main window into a PNG for the README.
+//
+//   window_screenshot start|calculated OUTPUT.png
+//
+// "start" shows the window as it opens; "calculated" fills the five rows
+// with length 10 and current 1 and presses "Расчет" before the grab.
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTextStream>
+
+#include "new.h"
+#include "string_grid.h"
+
+namespace {
+
+int Usage()
+{
+    QTextStream(stderr) << "usage: window_screenshot start|calculated OUTPUT.png\n";
+    return 2;
+}
+
+void FillAndCalculate(TForm1& form)
+{
+    for (int row = 1; row <= 5; ++row) {
+        form.StringGrid1->SetCell(1, row, QStringLiteral("10"));
+        form.StringGrid1->SetCell(2, row, QStringLiteral("1"));
+    }
+    form.Button2Click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication app(argc, argv);
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3)
+        return Usage();
+    const QString& mode = args.at(1);
+    if (mode != QLatin1String("start") && mode != QLatin1String("calculated"))
+        return Usage();
+
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    QApplication::processEvents();
+    if (mode == QLatin1String("calculated"))
+        FillAndCalculate(form);
+    QApplication::processEvents();
+
+    if (!form.grab().save(args.at(2))) {
+        QTextStream(stderr) << "cannot write " << args.at(2) << '\n';
+        return 1;
+    }
+    return 0;
+}
