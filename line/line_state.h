@@ -37,7 +37,7 @@ struct LineState {
     // Makes LoadCount whole by counting (at most MaxLoads) and returns it.
     // numberRow, when given, is called with k = 1, 2, ... as the rows are counted.
     int WholeLoadCount(const std::function<void(int)>& numberRow = {});
-    // Computes rows 1 to LoadCount. A row is skipped while the remaining length or
+    // Computes rows 1 to LoadCount. A row is skipped when the remaining length or
     // current is 0; a remaining total counts as 0 once no later row has any,
     // whatever rounding residue the running subtraction left in it.
     // Throws FloatFault on a floating-point fault; values stored before it stay.
