@@ -1,12 +1,12 @@
-#include <QApplication>
-
+#include "application.h"
 #include "new.h"
+#include "start_up.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
+    PrepareApplication();
     TForm1 form;
-    Form1 = &form;
     form.show();
-    return app.exec();
+    return TApplication::exec();
 }

@@ -1,5 +1,63 @@
 #include "new.h"
 
+#include "error_box.h"
+#include "form_font.h"
+#include "system_colours.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {}
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    // The handlers reach the controls through Form1.
+    Form1 = this;
+    BuildWindow();
+    BuildControls();
+    BuildTabOrder();
+    BuildAccessibleNames();
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+    RunHandler([this] { FormCreate(); });
+
+    // The focus starts in Edit1 with nothing selected.
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildWindow()
+{
+    // Qt puts the application's name into an empty caption; a single space
+    // keeps the title bar free of text.
+    setWindowTitle(QStringLiteral(" "));
+    setFont(FormFont(QStringLiteral("MS Sans Serif"), 11));
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox->setWidgetResizable(false);
+
+    ClientArea = new QWidget;
+    ClientArea->setFixedSize(ClientWidth, ClientHeight);
+    ClientArea->setAutoFillBackground(true);
+    QPalette face = ClientArea->palette();
+    face.setColor(QPalette::Window, ColorOf(TColor::clBtnFace));
+    ClientArea->setPalette(face);
+    ScrollBox->setWidget(ClientArea);
+    ScrollBox->viewport()->setPalette(face);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox);
+
+    resize(ClientWidth, ClientHeight);
+    move(192, 120);
+}

@@ -1,8 +1,212 @@
 #include "string_grid.h"
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {}
-QString TStringGrid::Cell(int, int) const { return {}; }
-void TStringGrid::SetCell(int, int, const QString&) {}
-int TStringGrid::RowCount() const { return 0; }
-void TStringGrid::SetRowCount(int) {}
-void TStringGrid::CommitEditor() {}
+#include "grid_cells.h"
+#include "grid_texts.h"
+#include "panel_edges.h"
+#include "system_colours.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace {
+
+constexpr int BorderWidth = 2;
+constexpr int LineWidth = 1;
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridTexts(this))
+{
+    auto* fixedColumn = new GridFixedCells(Qt::Vertical, this);
+    auto* fixedRow = new GridFixedCells(Qt::Horizontal, this);
+    setVerticalHeader(fixedColumn);
+    setHorizontalHeader(fixedRow);
+    setModel(texts_);
+
+    auto* delegate = new GridCellDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &GridCellDelegate::EditorCreated, this, [this](QLineEdit* editor) { editor_ = editor; });
+    connect(texts_, &GridTexts::FixedCellChanged, this, [this](int col, int row) {
+        if (col == 0 && row == 0 && corner_ != nullptr)
+            corner_->update();
+        else if (row == 0)
+            horizontalHeader()->viewport()->update();
+    });
+
+    // The frame is drawn over the style's own in event(); the width is what
+    // counts for the layout.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(BorderWidth);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, ColorOf(TColor::clSilver));
+    setPalette(colors);
+
+    fixedColumn->setFixedWidth(ColWidths[0] + LineWidth);
+    fixedColumn->setDefaultSectionSize(DefaultRowHeight + LineWidth);
+    fixedRow->setFixedHeight(FixedRowHeight + LineWidth);
+    for (int col = 1; col < GridTexts::ColCount; ++col)
+        fixedRow->resizeSection(col - 1, ColWidths[col] + LineWidth);
+
+    // The corner is fixed cell (0, 0).
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_ != nullptr)
+        corner_->installEventFilter(this);
+
+    setCurrentIndex(texts_->index(0, 0));
+}
+
+QString TStringGrid::Cell(int col, int row) const
+{
+    return texts_->Cell(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text)
+{
+    texts_->SetCell(col, row, text);
+}
+
+int TStringGrid::RowCount() const
+{
+    return texts_->RowCount();
+}
+
+int TStringGrid::FixedRows() const
+{
+    return texts_->FixedRows();
+}
+
+void TStringGrid::SetRowCount(int rows)
+{
+    const int fixedBefore = texts_->FixedRows();
+    texts_->SetRowCount(rows);
+    if (texts_->FixedRows() != fixedBefore)
+        ApplyFixedRows();
+}
+
+int TStringGrid::CurrentCol() const
+{
+    return currentIndex().column() + 1;
+}
+
+int TStringGrid::CurrentRow() const
+{
+    return currentIndex().row() + texts_->FixedRows();
+}
+
+void TStringGrid::SetCurrentCell(int col, int row)
+{
+    const QModelIndex cell = texts_->index(row - texts_->FixedRows(), col - 1);
+    if (cell.isValid())
+        setCurrentIndex(cell);
+}
+
+void TStringGrid::ApplyFixedRows()
+{
+    // No fixed row: row 0 is an ordinary row of the fixed row's height.
+    horizontalHeader()->setVisible(texts_->FixedRows() > 0);
+    if (texts_->FixedRows() == 0)
+        verticalHeader()->resizeSection(0, FixedRowHeight + LineWidth);
+    if (!currentIndex().isValid())
+        setCurrentIndex(texts_->index(0, 0));
+}
+
+void TStringGrid::CommitEditor()
+{
+    if (editor_ != nullptr)
+        commitData(editor_);
+}
+
+void TStringGrid::SetColumnNames(const QStringList& names)
+{
+    texts_->SetColumnNames(names);
+}
+
+bool TStringGrid::event(QEvent* event)
+{
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        DrawSunkenBorder(painter, rect());
+    }
+    return handled;
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        QPainter painter(corner_);
+        PaintFixedCell(painter, corner_->rect(), texts_->Cell(0, 0), font());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+bool TStringGrid::FocusInside() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == this || isAncestorOf(focus);
+}
+
+void TStringGrid::SyncEditor()
+{
+    if (leaving_ || !FocusInside())
+        return;
+    const QModelIndex current = currentIndex();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const bool single = selected.isEmpty() || (selected.size() == 1 && selected.front() == current);
+    const bool editing = state() == QAbstractItemView::EditingState && editor_ != nullptr;
+    if (single && current.isValid()) {
+        if (!editing)
+            edit(current);
+    } else if (editing) {
+        // A block is selected: no editor until one cell is again.
+        commitData(editor_);
+        QTableView::closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    SyncEditor();
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    SyncEditor();
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    SyncEditor();
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool leave = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!leave) {
+        QTableView::closeEditor(editor, hint);
+        SyncEditor();
+        return;
+    }
+    // Tab and Shift+Tab leave the grid for the next or previous control.
+    leaving_ = true;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    leaving_ = false;
+}

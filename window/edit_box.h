@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+// An edit box with a sunken border 2 pixels wide on each side in the four edge
+// colours. With AutoSelect off, entering it with the keyboard leaves its text
+// unselected.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TEdit(const QColor& color, QWidget* parent);
+
+    void SetAutoSelect(bool on) { autoSelect_ = on; }
+    [[nodiscard]] bool AutoSelect() const { return autoSelect_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool autoSelect_ = true;
+};

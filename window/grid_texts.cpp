@@ -1,0 +1,95 @@
+#include "grid_texts.h"
+
+#include <algorithm>
+
+GridTexts::GridTexts(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString GridTexts::Cell(int col, int row) const
+{
+    const auto found = texts_.find({col, row});
+    return found == texts_.end() ? QString() : found->second;
+}
+
+void GridTexts::SetCell(int col, int row, const QString& text)
+{
+    if (text.isEmpty())
+        texts_.erase({col, row});
+    else
+        texts_[{col, row}] = text;
+
+    if (row >= rowCount_ || col < 0 || col >= ColCount)
+        return;
+    if (col == 0 || row < fixedRows_) {
+        emit FixedCellChanged(col, row);
+        if (col == 0 && row >= fixedRows_)
+            emit headerDataChanged(Qt::Vertical, row - fixedRows_, row - fixedRows_);
+        return;
+    }
+    const QModelIndex changed = index(row - fixedRows_, col - 1);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void GridTexts::SetRowCount(int rows)
+{
+    rows = std::max(rows, 1);
+    if (rows <= fixedRows_) {
+        beginResetModel();
+        fixedRows_ = 0;
+        rowCount_ = rows;
+        endResetModel();
+        return;
+    }
+    const int shown = rowCount_ - fixedRows_;
+    const int wanted = rows - fixedRows_;
+    if (wanted > shown) {
+        beginInsertRows({}, shown, wanted - 1);
+        rowCount_ = rows;
+        endInsertRows();
+    } else if (wanted < shown) {
+        beginRemoveRows({}, wanted, shown - 1);
+        rowCount_ = rows;
+        endRemoveRows();
+    }
+}
+
+int GridTexts::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rowCount_ - fixedRows_;
+}
+
+int GridTexts::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount - 1;
+}
+
+QVariant GridTexts::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return Cell(index.column() + 1, index.row() + fixedRows_);
+}
+
+bool GridTexts::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    SetCell(index.column() + 1, index.row() + fixedRows_, value.toString());
+    return true;
+}
+
+Qt::ItemFlags GridTexts::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    // Across: the column names a screen reader announces; down: column 0.
+    if (orientation == Qt::Horizontal)
+        return ColumnName(section + 1);
+    return Cell(0, section + fixedRows_);
+}

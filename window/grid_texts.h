@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <map>
+#include <utility>
+
+// The texts of a string grid, kept by (column, row) for every cell ever
+// written, whatever the row count. As a model it offers the grid's ordinary
+// part: model column c is grid column c + 1 (column 0 is fixed) and model row r
+// is grid row r + FixedRows().
+class GridTexts : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int ColCount = 7;
+
+    explicit GridTexts(QObject* parent = nullptr);
+
+    [[nodiscard]] QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    [[nodiscard]] int RowCount() const { return rowCount_; }
+    [[nodiscard]] int FixedRows() const { return fixedRows_; }
+    // At 1 or less the grid keeps 1 row and loses its fixed row for good.
+    void SetRowCount(int rows);
+
+    // Accessible names of columns 0 to 6.
+    void SetColumnNames(const QStringList& names) { columnNames_ = names; }
+    [[nodiscard]] QString ColumnName(int col) const { return columnNames_.value(col); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // A fixed cell's text changed: column 0 of a shown row, or row 0 while fixed.
+    void FixedCellChanged(int col, int row);
+
+private:
+    std::map<std::pair<int, int>, QString> texts_;
+    QStringList columnNames_;
+    int rowCount_ = 2;
+    int fixedRows_ = 1;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QGroupBox>
+
+// A group box: fills its rectangle with its colour and draws an etched frame
+// whose top line lies half the font's text height less one pixel down; the
+// caption, if any, sits at 8, 0 on the box's colour.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    TGroupBox(const QString& caption, const QColor& color, QWidget* parent);
+
+    [[nodiscard]] int FrameTop() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A label: fills its rectangle with its colour, then draws its one line of text
+// clipped to the rectangle. Leading and trailing spaces count as text when the
+// line is centred.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    TLabel(const QString& caption, Qt::Alignment alignment, const QColor& color, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+};
