@@ -31,7 +31,6 @@ const char* SupplyText(std::int64_t iteration) { return iteration % 2 == 0 ? "24
 void CalculateOnWindow(benchmark::State& state)
 {
     TForm1 form;
-    Form1 = &form;
     form.show();
     form.Edit3->setText(QString::number(Loads));
     form.Button1Click();
@@ -49,7 +48,6 @@ void CalculateOnWindow(benchmark::State& state)
         // The repaint the command causes belongs to it.
         QApplication::processEvents();
     }
-    Form1 = nullptr;
 }
 BENCHMARK(CalculateOnWindow)->Unit(benchmark::kMillisecond);
 
