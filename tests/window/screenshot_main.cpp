@@ -5,11 +5,12 @@
 // "start" shows the window as it opens; "calculated" fills the five rows
 // with length 10 and current 1 and presses "Расчет" before the grab.
 
-#include <QApplication>
 #include <QPixmap>
 #include <QTextStream>
 
+#include "application.h"
 #include "new.h"
+#include "start_up.h"
 #include "string_grid.h"
 
 namespace {
@@ -33,8 +34,8 @@ void FillAndCalculate(TForm1& form)
 
 int main(int argc, char* argv[])
 {
-    QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
+    PrepareApplication();
 
     const QStringList args = QApplication::arguments();
     if (args.size() != 3)
@@ -44,7 +45,6 @@ int main(int argc, char* argv[])
         return Usage();
 
     TForm1 form;
-    Form1 = &form;
     form.show();
     QApplication::processEvents();
     if (mode == QLatin1String("calculated"))
