@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
@@ -152,6 +154,24 @@ void TForm1::BuildTabOrder()
                                    Edit12, Edit13, Edit14, Edit15,     Button1, Button2, Edit5};
     for (qsizetype i = 1; i < cycle.size(); ++i)
         QWidget::setTabOrder(cycle[i - 1], cycle[i]);
+}
+
+void TForm1::BuildObjectNames()
+{
+    const std::pair<QWidget*, const char*> names[] = {
+        {GroupBox1, "GroupBox1"}, {GroupBox2, "GroupBox2"}, {GroupBox3, "GroupBox3"}, {GroupBox4, "GroupBox4"},
+        {Button1, "Button1"},     {Button2, "Button2"},     {Label1, "Label1"},       {Label2, "Label2"},
+        {Label3, "Label3"},       {Edit1, "Edit1"},         {Edit2, "Edit2"},         {Edit3, "Edit3"},
+        {Image1, "Image1"},       {Image2, "Image2"},       {StringGrid1, "StringGrid1"}, {Label4, "Label4"},
+        {Label5, "Label5"},       {Edit4, "Edit4"},         {Edit5, "Edit5"},         {Edit6, "Edit6"},
+        {Edit7, "Edit7"},         {Edit8, "Edit8"},         {Edit9, "Edit9"},         {Edit10, "Edit10"},
+        {Edit11, "Edit11"},       {Edit12, "Edit12"},       {Edit13, "Edit13"},       {Edit14, "Edit14"},
+        {Edit15, "Edit15"},       {Label6, "Label6"},       {Label7, "Label7"},       {Label8, "Label8"},
+        {Label9, "Label9"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+    setObjectName(QStringLiteral("Form1"));
 }
 
 void TForm1::BuildAccessibleNames()

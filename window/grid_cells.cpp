@@ -90,6 +90,12 @@ void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     editor->setGeometry(CellWithoutLines(option.rect));
 }
 
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    emit EditorDestroyed(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 GridFixedCells::GridFixedCells(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
     setSectionsClickable(false);
@@ -98,6 +104,12 @@ GridFixedCells::GridFixedCells(Qt::Orientation orientation, QWidget* parent) : Q
     setMinimumSectionSize(1);
     setSectionResizeMode(QHeaderView::Fixed);
     setFocusPolicy(Qt::NoFocus);
+
+    // Beyond the last section the grid shows its cell colour.
+    QPalette colors = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        colors.setColor(role, ColorOf(TColor::clSilver));
+    setPalette(colors);
 }
 
 void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -109,14 +121,4 @@ void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logi
                                              : texts->Cell(logicalIndex + 1, 0);
     }
     PaintFixedCell(*painter, rect, text, font());
-}
-
-void GridFixedCells::paintEvent(QPaintEvent* event)
-{
-    // Beyond the last section the grid shows its cell colour.
-    {
-        QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), ColorOf(TColor::clSilver));
-    }
-    QHeaderView::paintEvent(event);
 }

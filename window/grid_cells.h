@@ -24,9 +24,11 @@ public:
                           const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 signals:
     void EditorCreated(QLineEdit* editor) const;
+    void EditorDestroyed(QWidget* editor) const;
 };
 
 // The fixed column (vertical) or the fixed row (horizontal) of a string grid.
@@ -38,5 +40,4 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-    void paintEvent(QPaintEvent* event) override;
 };

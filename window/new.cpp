@@ -16,6 +16,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildWindow();
     BuildControls();
     BuildTabOrder();
+    BuildObjectNames();
     BuildAccessibleNames();
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
@@ -52,6 +53,8 @@ void TForm1::BuildWindow()
     face.setColor(QPalette::Window, ColorOf(TColor::clBtnFace));
     ClientArea->setPalette(face);
     ScrollBox->setWidget(ClientArea);
+    // Beyond the controls, in a larger window, the window's colour.
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
     ScrollBox->viewport()->setPalette(face);
 
     auto* layout = new QVBoxLayout(this);

@@ -82,6 +82,7 @@ private:
     void BuildGroupBox3();
     void BuildGroupBox4();
     void BuildTabOrder();
+    void BuildObjectNames();
     void BuildAccessibleNames();
 };
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
 
 namespace {
@@ -29,6 +30,10 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridT
     auto* delegate = new GridCellDelegate(this);
     setItemDelegate(delegate);
     connect(delegate, &GridCellDelegate::EditorCreated, this, [this](QLineEdit* editor) { editor_ = editor; });
+    connect(delegate, &GridCellDelegate::EditorDestroyed, this, [this](QWidget* editor) {
+        if (editor_ == editor)
+            editor_ = nullptr;
+    });
     connect(texts_, &GridTexts::FixedCellChanged, this, [this](int col, int row) {
         if (col == 0 && row == 0 && corner_ != nullptr)
             corner_->update();
@@ -65,7 +70,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridT
     if (corner_ != nullptr)
         corner_->installEventFilter(this);
 
-    setCurrentIndex(texts_->index(0, 0));
+    selectionModel()->setCurrentIndex(texts_->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 QString TStringGrid::Cell(int col, int row) const
@@ -110,7 +115,7 @@ void TStringGrid::SetCurrentCell(int col, int row)
 {
     const QModelIndex cell = texts_->index(row - texts_->FixedRows(), col - 1);
     if (cell.isValid())
-        setCurrentIndex(cell);
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
 }
 
 void TStringGrid::ApplyFixedRows()
@@ -120,7 +125,7 @@ void TStringGrid::ApplyFixedRows()
     if (texts_->FixedRows() == 0)
         verticalHeader()->resizeSection(0, FixedRowHeight + LineWidth);
     if (!currentIndex().isValid())
-        setCurrentIndex(texts_->index(0, 0));
+        selectionModel()->setCurrentIndex(texts_->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void TStringGrid::CommitEditor()
@@ -162,7 +167,7 @@ bool TStringGrid::FocusInside() const
 
 void TStringGrid::SyncEditor()
 {
-    if (leaving_ || !FocusInside())
+    if (leaving_ || mouseSelecting_ || !FocusInside())
         return;
     const QModelIndex current = currentIndex();
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -181,7 +186,26 @@ void TStringGrid::SyncEditor()
 void TStringGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    SyncEditor();
+    // A click opens the editor when the button is released.
+    if (event->reason() != Qt::MouseFocusReason)
+        SyncEditor();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    // While the button is down the mouse selects cells; an open editor would
+    // take the drag.
+    mouseSelecting_ = event->button() == Qt::LeftButton;
+    QTableView::mousePressEvent(event);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        mouseSelecting_ = false;
+        SyncEditor();
+    }
 }
 
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -200,8 +224,8 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 {
     const bool leave = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     if (!leave) {
+        // After Enter or Esc the grid takes the focus back and opens a new editor.
         QTableView::closeEditor(editor, hint);
-        SyncEditor();
         return;
     }
     // Tab and Shift+Tab leave the grid for the next or previous control.
