@@ -28,7 +28,8 @@ std::string CurrentText(int n) { return "0," + std::to_string(1 + n % 9); }
 // result cell.
 const char* SupplyText(std::int64_t iteration) { return iteration % 2 == 0 ? "24" : "25"; }
 
-void CalculateOnWindow(benchmark::State& state)
+// repaint: whether the repaint that the command causes is counted too.
+void CalculateOnWindow(benchmark::State& state, bool repaint)
 {
     TForm1 form;
     form.show();
@@ -45,11 +46,17 @@ void CalculateOnWindow(benchmark::State& state)
     for (auto _ : state) {
         form.Edit1->setText(SupplyText(iteration++));
         form.Button2Click();
-        // The repaint the command causes belongs to it.
-        QApplication::processEvents();
+        if (repaint)
+            QApplication::processEvents();
+        else {
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
 }
-BENCHMARK(CalculateOnWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateOnWindow, with_repaint, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateOnWindow, command_only, false)->Unit(benchmark::kMillisecond);
 
 void CalculateWithoutWindow(benchmark::State& state)
 {
