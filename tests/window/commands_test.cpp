@@ -452,6 +452,34 @@ private slots:
         QCOMPARE(results(5), shown);
     }
 
+    // A fault inside the calculation: a row of 10^300 m and 10^300 A leaves a
+    // resistance per metre too small for a double (0), and its section divides
+    // by it. The table is read by then; only the results stay as they were.
+    void faultInCalculationKeepsResults()
+    {
+        calculateFirstExample();
+        const QStringList shown = results(5);
+        const QString huge = "1" + QString(300, '0');
+        typeIntoCell(1, 1, huge);
+        typeIntoCell(2, 1, huge);
+        typeIntoCell(2, 2, "abc");
+        {
+            ErrorBoxCatcher boxes;
+            calculate();
+            QCOMPARE(boxes.texts, QStringList{"Floating point division by zero."});
+        }
+        QCOMPARE(results(5), shown);
+        QCOMPARE(form->StringGrid1->Cell(1, 1), huge);
+        QCOMPARE(form->StringGrid1->Cell(2, 2), "1");
+
+        typeIntoCell(1, 1, "10");
+        typeIntoCell(2, 1, "1");
+        for (int n = 1; n <= 5; ++n)
+            form->StringGrid1->SetCell(3, n, QString());
+        calculate();
+        QCOMPARE(results(5), shown);
+    }
+
     // A count typed and "Расчет" without "изменить": the table is read over the
     // old count, the results cover the new one, hidden rows included.
     void calculateOverCountTypedOnly()
