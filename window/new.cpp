@@ -2,8 +2,10 @@
 
 #include "error_box.h"
 #include "form_font.h"
+#include "start_up.h"
 #include "system_colours.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -31,6 +33,15 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // Some platforms tell the top-level windows, not the application, of a
+    // change of the regional settings.
+    if (event->type() == QEvent::LocaleChange)
+        ReadRegionalDecimalSeparator();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::BuildWindow()

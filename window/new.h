@@ -72,6 +72,9 @@ public:
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ReadTable();
     void ShowResults();

@@ -137,6 +137,12 @@ private slots:
         SetRegionalDecimalSeparator(system == ',' ? "." : ",");
         QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
         QTRY_COMPARE(RegionalDecimalSeparator(), system);
+
+        // Told through the main window instead.
+        TForm1 form;
+        SetRegionalDecimalSeparator(system == ',' ? "." : ",");
+        QCoreApplication::postEvent(&form, new QEvent(QEvent::LocaleChange));
+        QTRY_COMPARE(RegionalDecimalSeparator(), system);
     }
 };
 

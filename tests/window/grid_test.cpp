@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -205,6 +206,22 @@ private slots:
         QCOMPARE(editedInk.topLeft(), drawnInk.topLeft());
         QCOMPARE(editedInk.bottom(), drawnInk.bottom());
         QVERIFY(qAbs(editedInk.right() - drawnInk.right()) <= 1); // glyph spacing may round apart
+    }
+
+    void scrollBarsOnlyWhileTheCellsDoNotFit()
+    {
+        grid->SetHeight(167);
+        QTest::qWait(1);
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        grid->SetRowCount(21);
+        grid->SetHeight(308);
+        QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        // Scrolling moves the rows and their fixed cells, never the fixed row.
+        grid->verticalScrollBar()->setValue(5);
+        QCOMPARE(grid->rowAt(0), 5);
+        QCOMPARE(grid->horizontalHeader()->y(), 2);
     }
 
     void thousandsOfWritesKeepEveryText()
