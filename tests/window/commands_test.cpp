@@ -2,7 +2,6 @@
 // fields and the grid's in-place editor, clicks on the buttons, and the texts
 // read back from the fields and cells.
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "new.h"
 #include "number_text.h"
@@ -47,6 +47,11 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
+    // Every error box is closed at once, so no test can hang on one; a test
+    // that expects boxes takes their texts.
+    std::unique_ptr<ErrorBoxCatcher> boxes;
+
+    QStringList takeBoxTexts() { return std::exchange(boxes->texts, {}); }
 
     QLineEdit* field(int number) const
     {
@@ -125,13 +130,18 @@ private slots:
 
     void init()
     {
+        boxes = std::make_unique<ErrorBoxCatcher>();
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(takeBoxTexts(), QStringList());
+    }
 
     void startUpNumbersFiveRows()
     {
@@ -267,7 +277,6 @@ private slots:
         change();
         const QStringList stored = {"30", "20,5", "3"};
 
-        ErrorBoxCatcher boxes;
         typeInto(field(number), typed);
         change();
         QCOMPARE(field(number)->text(), stored[number - 1]);
@@ -277,7 +286,6 @@ private slots:
         for (int other = 1; other <= 3; ++other)
             QCOMPARE(field(other)->text(), stored[other - 1]);
         QCOMPARE(form->StringGrid1->RowCount(), 4);
-        QCOMPARE(boxes.texts, QStringList());
     }
 
     // Unreadable cells are rejected and show the stored value; a length shows
@@ -425,13 +433,12 @@ private slots:
         const QStringList shown = results(5);
 
         const QString huge(400, '9');
-        ErrorBoxCatcher boxes;
         if (col == 0)
             typeInto(field(number), huge);
         else
             typeIntoCell(col, number, huge);
         byCalculate ? calculate() : change();
-        QCOMPARE(boxes.texts, QStringList{Overflow});
+        QCOMPARE(takeBoxTexts(), QStringList{Overflow});
         QCOMPARE(results(5), shown);
         QCOMPARE(form->StringGrid1->RowCount(), 6);
         QCOMPARE(gridHeight(), 167);
@@ -448,7 +455,6 @@ private slots:
         else
             typeIntoCell(col, number, good);
         calculate();
-        QCOMPARE(boxes.texts, QStringList{Overflow});
         QCOMPARE(results(5), shown);
     }
 
@@ -463,11 +469,8 @@ private slots:
         typeIntoCell(1, 1, huge);
         typeIntoCell(2, 1, huge);
         typeIntoCell(2, 2, "abc");
-        {
-            ErrorBoxCatcher boxes;
-            calculate();
-            QCOMPARE(boxes.texts, QStringList{"Floating point division by zero."});
-        }
+        calculate();
+        QCOMPARE(takeBoxTexts(), QStringList{"Floating point division by zero."});
         QCOMPARE(results(5), shown);
         QCOMPARE(form->StringGrid1->Cell(1, 1), huge);
         QCOMPARE(form->StringGrid1->Cell(2, 2), "1");
