@@ -251,6 +251,25 @@ private slots:
         QCOMPARE(shot.At(f.Edit2, 94, 11), Edge(TColor::clBtnHighlight));
     }
 
+    void centredCaptionsCountTheirSpaces()
+    {
+        // Label1's text, trailing spaces included, is centred: its first letter
+        // lies 23 spaces right of where the whole line starts.
+        TLabel* label = form->Label1;
+        const QFontMetrics metrics(label->font());
+        const int lineStart = (label->width() - metrics.horizontalAdvance(label->text())) / 2;
+        const int letterStart = lineStart + metrics.horizontalAdvance(QString(23, u' '));
+        const QImage shot = label->grab().toImage();
+        int firstInk = -1;
+        for (int x = 0; x < shot.width() && firstInk < 0; ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    firstInk = x;
+                    break;
+                }
+        QVERIFY2(qAbs(firstInk - letterStart) <= 2, qPrintable(QStringLiteral("%1 %2").arg(firstInk).arg(letterStart)));
+    }
+
     void picturesAreDrawnUnscaledAndClipped()
     {
         TForm1& f = *form;
