@@ -208,6 +208,8 @@ private slots:
         QCOMPARE(shot.At(box, 490, 100), silver);
         // Row 0 (y 50-52) is fixed, black line at 53; row r begins at 54 + 25 (r - 1).
         QCOMPARE(shot.At(box, 200, 51), fixed);
+        QCOMPARE(shot.At(box, 30, 51), fixed);
+        QCOMPARE(shot.At(box, 50, 51), black);
         QCOMPARE(shot.At(box, 200, 52), Edge(TColor::clBtnShadow));
         QCOMPARE(shot.At(box, 200, 53), black);
         QCOMPARE(shot.At(box, 200, 54), silver);
