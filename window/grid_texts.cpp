@@ -6,18 +6,40 @@ GridTexts::GridTexts(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString GridTexts::Cell(int col, int row) const
 {
-    const auto found = texts_.find({col, row});
-    return found == texts_.end() ? QString() : found->second;
+    if (col < 0 || col >= ColCount || row < 0 || static_cast<std::size_t>(row) >= texts_.size())
+        return {};
+    return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void GridTexts::SetCell(int col, int row, const QString& text)
 {
-    if (text.isEmpty())
-        texts_.erase({col, row});
-    else
-        texts_[{col, row}] = text;
+    if (col < 0 || col >= ColCount || row < 0)
+        return;
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= texts_.size()) {
+        if (text.isEmpty())
+            return;
+        texts_.resize(r + 1);
+    }
+    texts_[r][static_cast<std::size_t>(col)] = text;
 
-    if (row >= rowCount_ || col < 0 || col >= ColCount)
+    if (updating_ > 0)
+        changedWhileUpdating_ = true;
+    else
+        AnnounceCell(col, row);
+}
+
+void GridTexts::EndUpdate()
+{
+    if (--updating_ > 0 || !changedWhileUpdating_)
+        return;
+    changedWhileUpdating_ = false;
+    AnnounceAll();
+}
+
+void GridTexts::AnnounceCell(int col, int row)
+{
+    if (row >= rowCount_)
         return;
     if (col == 0 || row < fixedRows_) {
         emit FixedCellChanged(col, row);
@@ -27,6 +49,19 @@ void GridTexts::SetCell(int col, int row, const QString& text)
     }
     const QModelIndex changed = index(row - fixedRows_, col - 1);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void GridTexts::AnnounceAll()
+{
+    const int shown = rowCount_ - fixedRows_;
+    if (fixedRows_ > 0) {
+        emit FixedCellChanged(0, 0);
+        emit FixedCellChanged(1, 0);
+    }
+    if (shown <= 0)
+        return;
+    emit headerDataChanged(Qt::Vertical, 0, shown - 1);
+    emit dataChanged(index(0, 0), index(shown - 1, ColCount - 2), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void GridTexts::SetRowCount(int rows)

@@ -3,8 +3,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 
-#include <map>
-#include <utility>
+#include <array>
+#include <vector>
 
 // The texts of a string grid, kept by (column, row) for every cell ever
 // written, whatever the row count. As a model it offers the grid's ordinary
@@ -20,6 +20,11 @@ public:
 
     [[nodiscard]] QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+
+    // Between BeginUpdate and EndUpdate, SetCell only stores its text; the
+    // views hear of all changes at once when the outermost EndUpdate comes.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
 
     [[nodiscard]] int RowCount() const { return rowCount_; }
     [[nodiscard]] int FixedRows() const { return fixedRows_; }
@@ -42,7 +47,13 @@ signals:
     void FixedCellChanged(int col, int row);
 
 private:
-    std::map<std::pair<int, int>, QString> texts_;
+    void AnnounceCell(int col, int row);
+    void AnnounceAll();
+
+    // Row by row, grown as cells are written; rows past the end read as empty.
+    std::vector<std::array<QString, ColCount>> texts_;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
     QStringList columnNames_;
     int rowCount_ = 2;
     int fixedRows_ = 1;

@@ -45,6 +45,7 @@ void TForm1::FormCreate()
     State.MinVoltage = 10;
     State.LoadCount = 5;
     State.LoadCount = ParseText(Edit3->text());
+    const TStringGrid::UpdateBlock numbering(*StringGrid1);
     const int count = State.WholeLoadCount([this](int k) {
         StringGrid1->SetCell(0, k, QString::fromStdString(RowNumberText(k)));
     });
@@ -56,6 +57,7 @@ void TForm1::Button1Click()
 {
     StringGrid1->CommitEditor();
     AcceptInputs(*this);
+    const TStringGrid::UpdateBlock numbering(*StringGrid1);
     const int count = State.WholeLoadCount([this](int k) {
         StringGrid1->SetCell(0, k, QString::fromStdString(RowNumberText(k)));
     });
@@ -77,6 +79,7 @@ void TForm1::Button2Click()
 
 void TForm1::ReadTable()
 {
+    const TStringGrid::UpdateBlock rewriting(*StringGrid1);
     const int count = static_cast<int>(State.LoadCount);
     for (int n = 1; n <= count; ++n) {
         if (!State.AcceptLength(ParseText(StringGrid1->Cell(1, n)), n))
@@ -90,6 +93,7 @@ void TForm1::ReadTable()
 void TForm1::ShowResults()
 {
     const auto result = [](double value) { return QString::fromStdString(ResultText(value)); };
+    const TStringGrid::UpdateBlock results(*StringGrid1);
     const int count = static_cast<int>(State.LoadCount);
     for (int n = 1; n <= count; ++n) {
         const auto row = static_cast<std::size_t>(n);

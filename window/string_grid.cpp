@@ -83,6 +83,16 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
     texts_->SetCell(col, row, text);
 }
 
+TStringGrid::UpdateBlock::UpdateBlock(TStringGrid& grid) : texts_(*grid.texts_)
+{
+    texts_.BeginUpdate();
+}
+
+TStringGrid::UpdateBlock::~UpdateBlock()
+{
+    texts_.EndUpdate();
+}
+
 int TStringGrid::RowCount() const
 {
     return texts_->RowCount();

@@ -23,6 +23,18 @@ public:
     [[nodiscard]] QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
+    // Many writes in a row: the grid redraws once, when the last block ends.
+    class UpdateBlock {
+    public:
+        explicit UpdateBlock(TStringGrid& grid);
+        ~UpdateBlock();
+        UpdateBlock(const UpdateBlock&) = delete;
+        UpdateBlock& operator=(const UpdateBlock&) = delete;
+
+    private:
+        GridTexts& texts_;
+    };
+
     [[nodiscard]] int RowCount() const;
     void SetRowCount(int rows);
     [[nodiscard]] int FixedRows() const;
