@@ -224,6 +224,27 @@ private slots:
         QCOMPARE(grid->horizontalHeader()->y(), 2);
     }
 
+    void writesInAnUpdateBlockShowWhenItEnds()
+    {
+        grid->SetCell(1, 1, "10");
+        grid->setFocus(Qt::TabFocusReason);
+        QLineEdit* editor = FocusedEditor();
+        QVERIFY(editor != nullptr);
+        {
+            const TStringGrid::UpdateBlock block(*grid);
+            grid->SetCell(1, 1, "0");
+            grid->SetCell(0, 2, "2");
+            grid->SetCell(3, 8, "hidden");
+            // Stored at once, shown later.
+            QCOMPARE(grid->Cell(1, 1), "0");
+            QCOMPARE(editor->text(), "10");
+        }
+        QCOMPARE(editor->text(), "0");
+        QCOMPARE(grid->model()->headerData(1, Qt::Vertical).toString(), "2");
+        grid->SetRowCount(9);
+        QCOMPARE(grid->model()->index(7, 2).data().toString(), "hidden");
+    }
+
     void thousandsOfWritesKeepEveryText()
     {
         grid->SetRowCount(1001);
