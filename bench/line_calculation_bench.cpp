@@ -3,7 +3,7 @@
 #include <memory>
 #include <random>
 
-#include "line_state.h"
+#include "line/line_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

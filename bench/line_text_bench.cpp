@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "line_state.h"
-#include "new.h"
-#include "number_text.h"
-#include "string_grid.h"
+#include "line/line_state.h"
+#include "window/application.h"
+#include "window/form1.h"
+#include "window/start_up.h"
+#include "line/number_text.h"
+#include "window/controls/text_grid.h"
 
 namespace {
 
@@ -100,7 +102,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
+    PrepareApplication();
     SetRegionalDecimalSeparator(",");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "application.h"
-#include "new.h"
-#include "start_up.h"
-#include "string_grid.h"
+#include "window/application.h"
+#include "window/form1.h"
+#include "window/start_up.h"
+#include "window/controls/text_grid.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -79,7 +79,7 @@ void GridWrites(benchmark::State& state)
     TForm1 form;
     form.show();
     form.StringGrid1->SetRowCount(1001);
-    form.StringGrid1->SetHeight(308);
+    form.StringGrid1->resize(form.StringGrid1->width(), 308);
     QApplication::processEvents();
     int round = 0;
     for (auto _ : state) {

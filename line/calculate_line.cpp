@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "checked_float.h"
-#include "line_state.h"
+#include "line/checked_float.h"
+#include "line/line_state.h"
 
 namespace {
 
@@ -14,15 +14,6 @@ using Rows = LineState::Rows;
 long double Wide(double x)
 {
     return x;
-}
-
-// The rows of the calculation: 1 to LoadCount, never past the arrays.
-int RowCount(double loadCount)
-{
-    if (loadCount >= MaxLoads) {
-        return MaxLoads;
-    }
-    return loadCount >= 1 ? static_cast<int>(loadCount) : 0;
 }
 
 // The last of rows 1 to count with a nonzero value, 0 when there is none.
@@ -39,7 +30,8 @@ int LastNonzeroRow(const Rows& values, int count)
 
 void LineState::CalculateLine()
 {
-    const int count = RowCount(LoadCount);
+    const int count = RowCount();
+    Computed.fill(false);
 
     TotalLength = 0;
     TotalCurrent = 0;
@@ -70,5 +62,6 @@ void LineState::CalculateLine()
         NodeVoltage[n] = checked::Store(Wide(VoltageBudget) + MinVoltage);
         Section[n] = checked::Store(checked::Divide(Resistivity, MetreResistance[n]));
         Diameter[n] = checked::Store(checked::SquareRoot(4 * Wide(Section[n]) / Pi));
+        Computed[n] = true;
     }
 }

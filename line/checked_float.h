@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "float_fault.h"
+#include "line/float_fault.h"
 
 // Checked steps of the calculation. Every step is evaluated in long double
 // (the 80-bit extended format here) and rounded to double only where its result

@@ -1,7 +1,7 @@
 #include <cassert>
 
-#include "checked_float.h"
-#include "line_state.h"
+#include "line/checked_float.h"
+#include "line/line_state.h"
 
 namespace {
 
@@ -52,17 +52,20 @@ bool LineState::SettleBudget()
     return true;
 }
 
-int LineState::WholeLoadCount(const std::function<void(int)>& numberRow)
+int LineState::WholeLoadCount()
 {
     // Counting, not rounding: 2.5 gives 2 and anything below 1 gives 0. The
     // count stops at MaxLoads, the number of rows the arrays hold.
     int k = 1;
-    while (k <= MaxLoads && k <= LoadCount) {
-        if (numberRow) {
-            numberRow(k);
-        }
+    while (k <= MaxLoads && k <= LoadCount)
         ++k;
-    }
     LoadCount = k - 1;
     return k - 1;
+}
+
+int LineState::RowCount() const
+{
+    if (LoadCount >= MaxLoads)
+        return MaxLoads;
+    return LoadCount >= 1 ? static_cast<int>(LoadCount) : 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 inline constexpr int MaxLoads = 1000;
 
@@ -23,6 +22,9 @@ struct LineState {
     Rows MetreResistance{};
     Rows Section{};
     Rows Diameter{};
+    // Which rows the last CalculateLine computed (a skipped row keeps older
+    // results, which this tells apart).
+    std::array<bool, MaxLoads + 1> Computed{};
 
     // Stores value in target when it is above 0; returns whether it was accepted.
     static bool AcceptPositive(double value, double& target);
@@ -35,8 +37,10 @@ struct LineState {
     // Returns whether SupplyVoltage changed.
     bool SettleBudget();
     // Makes LoadCount whole by counting (at most MaxLoads) and returns it.
-    // numberRow, when given, is called with k = 1, 2, ... as the rows are counted.
-    int WholeLoadCount(const std::function<void(int)>& numberRow = {});
+    int WholeLoadCount();
+    // The rows a command works on: LoadCount clamped to 0 ... MaxLoads and cut
+    // to a whole number (LoadCount itself is whole between commands).
+    [[nodiscard]] int RowCount() const;
     // Computes rows 1 to LoadCount. A row is skipped when the remaining length or
     // current is 0; a remaining total counts as 0 once no later row has any,
     // whatever rounding residue the running subtraction left in it.

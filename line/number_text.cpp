@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "checked_float.h"
-#include "number_text.h"
+#include "line/checked_float.h"
+#include "line/number_text.h"
 
 namespace {
 

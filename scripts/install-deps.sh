@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
   fonts-liberation2
+  poppler-utils qt6-translations-l10n
 )
 
 missing=()

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLINE_BUILD_BENCH=OFF
-cmake --build build --parallel --target line
-exec ./build/window/line
+cmake --preset program >/dev/null
+cmake --build --preset program --parallel "$(nproc)"
+exec ./build/program/window/line "$@"

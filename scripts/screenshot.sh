@@ -6,13 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target window_screenshot
+build=build/tools
+cmake --preset tools >/dev/null
+cmake --build --preset tools --parallel "$(nproc)" --target window_screenshot
 mkdir -p docs
 export QT_QPA_PLATFORM=offscreen
 # Results with the Russian decimal comma, like the rest of the window's texts.
 export LC_NUMERIC=ru_RU.UTF-8
-"$build/tests/window/window_screenshot" start docs/window.png
-"$build/tests/window/window_screenshot" calculated docs/calculated.png
+"$build/tools/window_screenshot" start docs/window.png
+"$build/tools/window_screenshot" calculated docs/calculated.png
 echo "Wrote docs/window.png and docs/calculated.png"

@@ -1,7 +1,7 @@
-#include "application.h"
+#include "window/application.h"
 
-#include "error_box.h"
-#include "start_up.h"
+#include "window/error_box.h"
+#include "window/start_up.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "application_title.h"
+#include "window/application_title.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "application.h"
-#include "new.h"
-#include "start_up.h"
+#include "window/application.h"
+#include "window/form1.h"
+#include "window/start_up.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,8 +1,8 @@
-#include "start_up.h"
+#include "window/start_up.h"
 
-#include "application_title.h"
-#include "number_text.h"
-#include "pictures.h"
+#include "window/application_title.h"
+#include "line/number_text.h"
+#include "window/pictures/pictures.h"
 
 #include <QApplication>
 #include <QIcon>

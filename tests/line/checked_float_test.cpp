@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "checked_float.h"
+#include "line/checked_float.h"
 #include "fault_message.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "line_state.h"
-#include "number_text.h"
+#include "line/line_state.h"
+#include "line/number_text.h"
 
 // One table row as typed: length of the segment and current of the load.
 struct RowText {

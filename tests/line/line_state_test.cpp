@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fault_message.h"
-#include "line_state.h"
-#include "number_text.h"
+#include "line/line_state.h"
+#include "line/number_text.h"
 
 namespace {
 
@@ -80,17 +80,13 @@ void PrintTo(const CountCase& c, std::ostream* os)
 
 class WholeLoadCountTable : public testing::TestWithParam<CountCase> {};
 
-TEST_P(WholeLoadCountTable, CountsAndNumbersTheRows)
+TEST_P(WholeLoadCountTable, CountsAndClampsTheRows)
 {
     auto state = std::make_unique<LineState>();
     state->LoadCount = GetParam().loadCount;
-    std::vector<int> numbered;
-    EXPECT_EQ(state->WholeLoadCount([&](int k) { numbered.push_back(k); }), GetParam().whole);
+    EXPECT_EQ(state->WholeLoadCount(), GetParam().whole);
     EXPECT_EQ(state->LoadCount, GetParam().whole);
-    ASSERT_EQ(numbered.size(), static_cast<std::size_t>(GetParam().whole));
-    for (std::size_t i = 0; i < numbered.size(); ++i) {
-        EXPECT_EQ(numbered[i], static_cast<int>(i) + 1);
-    }
+    EXPECT_EQ(state->RowCount(), GetParam().whole);
 }
 
 // Counts above MaxLoads stop at the last row the arrays hold.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "line_input.h"
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fault_message.h"
-#include "number_text.h"
+#include "line/number_text.h"
 
 namespace {
 

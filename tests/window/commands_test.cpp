@@ -11,10 +11,10 @@
 #include <memory>
 #include <utility>
 
-#include "new.h"
-#include "number_text.h"
-#include "start_up.h"
-#include "string_grid.h"
+#include "window/form1.h"
+#include "line/number_text.h"
+#include "window/start_up.h"
+#include "window/controls/text_grid.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class CommandsTest : public QObject {
     // Types into the in-place editor of a cell and leaves the editor open.
     void typeIntoCell(int col, int row, const QString& text)
     {
-        TStringGrid* grid = form->StringGrid1;
+        TextGrid* grid = form->StringGrid1;
         form->activateWindow(); // back from an error box
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         grid->setFocus();

@@ -7,12 +7,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "application_title.h"
-#include "error_box.h"
-#include "float_fault.h"
+#include "window/application_title.h"
+#include "window/error_box.h"
+#include "line/float_fault.h"
 #include "modal_box_watcher.h"
-#include "new.h"
-#include "number_text.h"
+#include "window/form1.h"
+#include "line/number_text.h"
 #include "window_test_main.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "new.h"
+#include "window/form1.h"
 #include "window_test_main.h"
 
 class FocusTest : public QObject {
@@ -74,7 +74,7 @@ private slots:
 
     void keyboardEntryLeavesTheInputsUnselected()
     {
-        for (TEdit* input : {form->Edit2, form->Edit3}) {
+        for (SunkenEdit* input : {form->Edit2, form->Edit3}) {
             Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), input);
             QVERIFY(!input->hasSelectedText());

@@ -8,15 +8,15 @@
 
 #include <memory>
 
-#include "string_grid.h"
-#include "system_colours.h"
+#include "window/controls/text_grid.h"
+#include "window/controls/system_colours.h"
 #include "window_test_main.h"
 
 class GridTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
-    TStringGrid* grid = nullptr;
+    TextGrid* grid = nullptr;
 
     QLineEdit* FocusedEditor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
@@ -28,7 +28,7 @@ private slots:
         auto* before = new QLineEdit(window.get());
         before->setObjectName("before");
         before->setGeometry(0, 0, 100, 20);
-        grid = new TStringGrid(window.get());
+        grid = new TextGrid(window.get());
         grid->setGeometry(0, 20, 497, 305);
         grid->SetRowCount(6);
         auto* after = new QLineEdit(window.get());
@@ -82,10 +82,10 @@ private slots:
         const QImage shot = grid->grab().toImage();
         // Row 0 (y 2-4) is an ordinary row with a grey line below; column 0
         // stays fixed.
-        QCOMPARE(shot.pixelColor(150, 3), ColorOf(TColor::clSilver));
-        QCOMPARE(shot.pixelColor(150, 5), ColorOf(TColor::clGray));
-        QCOMPARE(shot.pixelColor(150, 6), ColorOf(TColor::clSilver));
-        QCOMPARE(shot.pixelColor(20, 3), ColorOf(TColor::clActiveBorder));
+        QCOMPARE(shot.pixelColor(150, 3), ColourOf(NamedColour::clSilver));
+        QCOMPARE(shot.pixelColor(150, 5), ColourOf(NamedColour::clGray));
+        QCOMPARE(shot.pixelColor(150, 6), ColourOf(NamedColour::clSilver));
+        QCOMPARE(shot.pixelColor(20, 3), ColourOf(NamedColour::clActiveBorder));
         QCOMPARE(shot.pixelColor(42, 3), QColor(Qt::black));
     }
 
@@ -199,8 +199,8 @@ private slots:
                         box |= QRect(x, y, 1, 1);
             return box;
         };
-        const QRect drawnInk = inkBox(drawn, ColorOf(TColor::clSilver));
-        const QRect editedInk = inkBox(edited, ColorOf(TColor::clWindow));
+        const QRect drawnInk = inkBox(drawn, ColourOf(NamedColour::clSilver));
+        const QRect editedInk = inkBox(edited, ColourOf(NamedColour::clWindow));
         QVERIFY(drawnInk.isValid());
         QVERIFY(drawnInk.left() >= 2 && drawnInk.top() >= 2);
         QCOMPARE(editedInk.topLeft(), drawnInk.topLeft());
@@ -210,12 +210,12 @@ private slots:
 
     void scrollBarsOnlyWhileTheCellsDoNotFit()
     {
-        grid->SetHeight(167);
+        grid->resize(grid->width(), 167);
         QTest::qWait(1);
         QVERIFY(!grid->verticalScrollBar()->isVisible());
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         grid->SetRowCount(21);
-        grid->SetHeight(308);
+        grid->resize(grid->width(), 308);
         QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         // Scrolling moves the rows and their fixed cells, never the fixed row.
@@ -231,7 +231,7 @@ private slots:
         QLineEdit* editor = FocusedEditor();
         QVERIFY(editor != nullptr);
         {
-            const TStringGrid::UpdateBlock block(*grid);
+            const TextGrid::UpdateBlock block(*grid);
             grid->SetCell(1, 1, "0");
             grid->SetCell(0, 2, "2");
             grid->SetCell(3, 8, "hidden");

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "new.h"
-#include "pictures.h"
-#include "system_colours.h"
+#include "window/form1.h"
+#include "window/pictures/pictures.h"
+#include "window/controls/system_colours.h"
 #include "window_test_main.h"
 
 namespace {
@@ -30,9 +30,9 @@ private:
 };
 
 // Colours compared as plain RGB values.
-QColor Edge(TColor color)
+QColor Edge(NamedColour colour)
 {
-    return QColor(ColorOf(color).rgb());
+    return QColor(ColourOf(colour).rgb());
 }
 
 } // namespace
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f.Edit1->text(), "12");
         QCOMPARE(f.Edit2->text(), "10");
         QCOMPARE(f.Edit3->text(), "5");
-        for (TEdit* bar : {f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12,
+        for (SunkenEdit* bar : {f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12,
                            f.Edit13, f.Edit14, f.Edit15})
             QVERIFY(bar->text().isEmpty());
         QVERIFY(f.windowTitle().trimmed().isEmpty());
@@ -166,13 +166,13 @@ private slots:
     {
         TForm1& f = *form;
         const Pixels shot(f.ClientArea);
-        const QList<QColor> groove = {Edge(TColor::clBtnShadow), Edge(TColor::cl3DDkShadow), Edge(TColor::cl3DLight),
-                                      Edge(TColor::clBtnHighlight)};
-        for (TEdit* bar : {f.Edit4, f.Edit8, f.Edit12, f.Edit15}) {
+        const QList<QColor> groove = {Edge(NamedColour::clBtnShadow), Edge(NamedColour::cl3DDkShadow), Edge(NamedColour::cl3DLight),
+                                      Edge(NamedColour::clBtnHighlight)};
+        for (SunkenEdit* bar : {f.Edit4, f.Edit8, f.Edit12, f.Edit15}) {
             for (int x = 0; x < 4; ++x)
                 QCOMPARE(shot.At(bar, x, 12), groove[x]);
         }
-        for (TEdit* bar : {f.Edit6, f.Edit7}) {
+        for (SunkenEdit* bar : {f.Edit6, f.Edit7}) {
             for (int y = 0; y < 4; ++y)
                 QCOMPARE(shot.At(bar, 250, y), groove[y]);
         }
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(shot.At(f.GroupBox4, 48, 20), groove[2]);
         QCOMPARE(shot.At(f.GroupBox4, 100, 48), groove[1]);
         // Edit5 lies wholly beneath GroupBox4: its black interior never shows.
-        QCOMPARE(shot.At(f.Edit5, 470, 19), Edge(TColor::clBtnFace));
+        QCOMPARE(shot.At(f.Edit5, 470, 19), Edge(NamedColour::clBtnFace));
     }
 
     void gridShowsCellsLinesAndFixedCellsWhereTheLayoutPutsThem()
@@ -189,16 +189,16 @@ private slots:
         const Pixels shot(f.ClientArea);
         QWidget* box = f.GroupBox4;
         const QColor black(0, 0, 0);
-        const QColor gray = Edge(TColor::clGray);
-        const QColor silver = Edge(TColor::clSilver);
-        const QColor fixed = Edge(TColor::clActiveBorder);
+        const QColor gray = Edge(NamedColour::clGray);
+        const QColor silver = Edge(NamedColour::clSilver);
+        const QColor fixed = Edge(NamedColour::clActiveBorder);
 
         // The sunken border, then fixed column 0 (x 10-49) and its black line.
-        QCOMPARE(shot.At(box, 8, 100), Edge(TColor::clBtnShadow));
-        QCOMPARE(shot.At(box, 9, 100), Edge(TColor::cl3DDkShadow));
-        QCOMPARE(shot.At(box, 10, 100), Edge(TColor::clBtnHighlight));
+        QCOMPARE(shot.At(box, 8, 100), Edge(NamedColour::clBtnShadow));
+        QCOMPARE(shot.At(box, 9, 100), Edge(NamedColour::cl3DDkShadow));
+        QCOMPARE(shot.At(box, 10, 100), Edge(NamedColour::clBtnHighlight));
         QCOMPARE(shot.At(box, 30, 100), fixed);
-        QCOMPARE(shot.At(box, 49, 100), Edge(TColor::clBtnShadow));
+        QCOMPARE(shot.At(box, 49, 100), Edge(NamedColour::clBtnShadow));
         QCOMPARE(shot.At(box, 50, 100), black);
         // The lines after the ordinary columns, grey.
         for (const int line : {108, 179, 258, 352, 420, 482})
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(shot.At(box, 200, 51), fixed);
         QCOMPARE(shot.At(box, 30, 51), fixed);
         QCOMPARE(shot.At(box, 50, 51), black);
-        QCOMPARE(shot.At(box, 200, 52), Edge(TColor::clBtnShadow));
+        QCOMPARE(shot.At(box, 200, 52), Edge(NamedColour::clBtnShadow));
         QCOMPARE(shot.At(box, 200, 53), black);
         QCOMPARE(shot.At(box, 200, 54), silver);
         QCOMPARE(shot.At(box, 200, 77), silver);
@@ -221,43 +221,43 @@ private slots:
         // Below the last row (5) the grid shows its cell colour; then its border.
         QCOMPARE(shot.At(box, 30, 190), silver);
         QCOMPARE(shot.At(box, 200, 190), silver);
-        QCOMPARE(shot.At(box, 200, 213), Edge(TColor::cl3DLight));
-        QCOMPARE(shot.At(box, 200, 214), Edge(TColor::clBtnHighlight));
+        QCOMPARE(shot.At(box, 200, 213), Edge(NamedColour::cl3DLight));
+        QCOMPARE(shot.At(box, 200, 214), Edge(NamedColour::clBtnHighlight));
     }
 
     void groupBoxesAndLabelsFillWithTheirColours()
     {
         TForm1& f = *form;
         const Pixels shot(f.ClientArea);
-        QCOMPARE(shot.At(f.GroupBox2, 5, 200), Edge(TColor::clActiveBorder));
-        QCOMPARE(shot.At(f.GroupBox3, 5, 50), Edge(TColor::clBtnFace));
+        QCOMPARE(shot.At(f.GroupBox2, 5, 200), Edge(NamedColour::clActiveBorder));
+        QCOMPARE(shot.At(f.GroupBox3, 5, 50), Edge(NamedColour::clBtnFace));
         // The etched frame: shadow with highlight one pixel right of and below it.
         const int top = f.GroupBox4->FrameTop();
-        QCOMPARE(shot.At(f.GroupBox4, 300, top), Edge(TColor::clBtnShadow));
-        QCOMPARE(shot.At(f.GroupBox4, 300, top + 1), Edge(TColor::clBtnHighlight));
-        QCOMPARE(shot.At(f.GroupBox4, 0, 200), Edge(TColor::clBtnShadow));
-        QCOMPARE(shot.At(f.GroupBox4, 1, 200), Edge(TColor::clBtnHighlight));
-        QCOMPARE(shot.At(f.GroupBox4, 511, 200), Edge(TColor::clBtnShadow));
-        QCOMPARE(shot.At(f.GroupBox4, 512, 200), Edge(TColor::clBtnHighlight));
+        QCOMPARE(shot.At(f.GroupBox4, 300, top), Edge(NamedColour::clBtnShadow));
+        QCOMPARE(shot.At(f.GroupBox4, 300, top + 1), Edge(NamedColour::clBtnHighlight));
+        QCOMPARE(shot.At(f.GroupBox4, 0, 200), Edge(NamedColour::clBtnShadow));
+        QCOMPARE(shot.At(f.GroupBox4, 1, 200), Edge(NamedColour::clBtnHighlight));
+        QCOMPARE(shot.At(f.GroupBox4, 511, 200), Edge(NamedColour::clBtnShadow));
+        QCOMPARE(shot.At(f.GroupBox4, 512, 200), Edge(NamedColour::clBtnHighlight));
         // Label4's own colour shows above its text; Edit7 and the vertical
         // bars lie over it.
-        QCOMPARE(shot.At(f.Label4, 20, 2), Edge(TColor::clScrollBar));
-        QCOMPARE(shot.At(f.Label4, 200, 2), Edge(TColor::clScrollBar));
-        QCOMPARE(shot.At(f.Label4, 20, 0), Edge(TColor::cl3DLight));
-        QCOMPARE(shot.At(f.Label4, 2, 2), Edge(TColor::cl3DDkShadow));
+        QCOMPARE(shot.At(f.Label4, 20, 2), Edge(NamedColour::clScrollBar));
+        QCOMPARE(shot.At(f.Label4, 200, 2), Edge(NamedColour::clScrollBar));
+        QCOMPARE(shot.At(f.Label4, 20, 0), Edge(NamedColour::cl3DLight));
+        QCOMPARE(shot.At(f.Label4, 2, 2), Edge(NamedColour::cl3DDkShadow));
         // Label5 covers Label4's two lowest rows.
-        QCOMPARE(shot.At(f.Label4, 0, 12), Edge(TColor::clBtnFace));
+        QCOMPARE(shot.At(f.Label4, 0, 12), Edge(NamedColour::clBtnFace));
         // The inputs: silver inside their sunken border.
-        QCOMPARE(shot.At(f.Edit2, 80, 11), Edge(TColor::clSilver));
-        QCOMPARE(shot.At(f.Edit2, 0, 11), Edge(TColor::clBtnShadow));
-        QCOMPARE(shot.At(f.Edit2, 94, 11), Edge(TColor::clBtnHighlight));
+        QCOMPARE(shot.At(f.Edit2, 80, 11), Edge(NamedColour::clSilver));
+        QCOMPARE(shot.At(f.Edit2, 0, 11), Edge(NamedColour::clBtnShadow));
+        QCOMPARE(shot.At(f.Edit2, 94, 11), Edge(NamedColour::clBtnHighlight));
     }
 
     void centredCaptionsCountTheirSpaces()
     {
         // Label1's text, trailing spaces included, is centred: its first letter
         // lies 23 spaces right of where the whole line starts.
-        TLabel* label = form->Label1;
+        FilledLabel* label = form->Label1;
         const QFontMetrics metrics(label->font());
         const int lineStart = (label->width() - metrics.horizontalAdvance(label->text())) / 2;
         const int letterStart = lineStart + metrics.horizontalAdvance(QString(23, u' '));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(!f.ScrollBox->verticalScrollBar()->isVisible());
         QCOMPARE(f.ClientArea->geometry(), QRect(0, 0, 737, 521));
         const Pixels shot(&f);
-        QCOMPARE(shot.At(&f, 900, 700), Edge(TColor::clBtnFace));
+        QCOMPARE(shot.At(&f, 900, 700), Edge(NamedColour::clBtnFace));
     }
 
     void windowOpensWithItsClientArea()

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "pictures.h"
+#include "window/pictures/pictures.h"
 
 namespace {
 

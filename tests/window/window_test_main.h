@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-#include "application.h"
-#include "start_up.h"
+#include "window/application.h"
+#include "window/start_up.h"
 
 #define LINE_WINDOW_TEST_MAIN(TestObject)             \
     int main(int argc, char* argv[])                  \

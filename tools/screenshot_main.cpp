@@ -8,10 +8,10 @@
 #include <QPixmap>
 #include <QTextStream>
 
-#include "application.h"
-#include "new.h"
-#include "start_up.h"
-#include "string_grid.h"
+#include "window/application.h"
+#include "window/form1.h"
+#include "window/start_up.h"
+#include "window/controls/text_grid.h"
 
 namespace {
 

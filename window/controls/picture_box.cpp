@@ -1,15 +1,15 @@
-#include "picture_box.h"
+#include "window/controls/picture_box.h"
 
 #include <QPainter>
 
 #include <utility>
 
-TImage::TImage(Renderer renderer, QWidget* parent) : QWidget(parent), renderer_(std::move(renderer))
+PictureBox::PictureBox(Renderer renderer, QWidget* parent) : QWidget(parent), renderer_(std::move(renderer))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     const double ratio = devicePixelRatioF();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio)

@@ -1,11 +1,11 @@
 // The controls of the main window: kind, parent, place, size, text, font and
 // colour. Siblings are created bottom first, so each covers those before it.
 
-#include "new.h"
+#include "window/form1.h"
 
-#include "form_font.h"
-#include "pictures.h"
-#include "system_colours.h"
+#include "window/controls/form_font.h"
+#include "window/pictures/pictures.h"
+#include "window/controls/system_colours.h"
 
 #include <QPainter>
 
@@ -31,18 +31,18 @@ Control* WithFont(Control* control, int pixels, const QString& family = TimesNew
 }
 
 // A decorative bar: an empty edit box on the desktop colour.
-TEdit* Bar(QWidget* parent, int left, int top, int width, int height)
+SunkenEdit* Bar(QWidget* parent, int left, int top, int width, int height)
 {
-    return Place(new TEdit(ColorOf(TColor::clBackground), parent), left, top, width, height);
+    return Place(new SunkenEdit(ColourOf(NamedColour::clBackground), parent), left, top, width, height);
 }
 
-TEdit* Input(QWidget* parent, const QString& text, int left, int top, int width, int height)
+SunkenEdit* Input(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
-    auto* edit = Place(new TEdit(ColorOf(TColor::clSilver), parent), left, top, width, height);
+    auto* edit = Place(new SunkenEdit(ColourOf(NamedColour::clSilver), parent), left, top, width, height);
     WithFont(edit, 11);
-    QPalette colors = edit->palette();
-    colors.setColor(QPalette::Text, ColorOf(TColor::clNone));
-    edit->setPalette(colors);
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Text, ColourOf(NamedColour::clNone));
+    edit->setPalette(colours);
     edit->setText(text);
     edit->setCursorPosition(0);
     edit->SetAutoSelect(false);
@@ -64,38 +64,38 @@ QPixmap Render(double ratio, QSize size, const std::function<void(QPainter&)>& d
 void TForm1::BuildControls()
 {
     QWidget* client = ClientArea;
-    const QColor activeBorder = ColorOf(TColor::clActiveBorder);
-    const QColor btnFace = ColorOf(TColor::clBtnFace);
+    const QColor activeBorder = ColourOf(NamedColour::clActiveBorder);
+    const QColor btnFace = ColourOf(NamedColour::clBtnFace);
 
     Edit5 = Bar(client, 232, 138, 478, 21);
 
-    GroupBox1 = WithFont(Place(new TGroupBox({}, activeBorder, client), 8, 9, 201, 96), 1, MsSansSerif);
-    Image1 = Place(new TImage([](double ratio) { return BannerPixmap(ratio); }, GroupBox1), 3, 8, 194, 84);
+    GroupBox1 = WithFont(Place(new EtchedGroupBox({}, activeBorder, client), 8, 9, 201, 96), 1, MsSansSerif);
+    Image1 = Place(new PictureBox([](double ratio) { return BannerPixmap(ratio); }, GroupBox1), 3, 8, 194, 84);
 
-    GroupBox2 = WithFont(Place(new TGroupBox(QStringLiteral("Схема подключения нагрузок"), activeBorder, client),
+    GroupBox2 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Схема подключения нагрузок"), activeBorder, client),
                                8, 120, 201, 385),
                          15);
-    Image2 = Place(new TImage(
+    Image2 = Place(new PictureBox(
                        [](double ratio) {
                            return Render(ratio, {180, 334}, [](QPainter& painter) { DrawWiringDiagram(painter); });
                        },
                        GroupBox2),
                    11, 31, 180, 334);
 
-    GroupBox4 = WithFont(Place(new TGroupBox(QStringLiteral("Таблица"), btnFace, client), 224, 121, 513, 384), 16);
+    GroupBox4 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Таблица"), btnFace, client), 224, 121, 513, 384), 16);
     BuildGroupBox4();
 
-    GroupBox3 = WithFont(Place(new TGroupBox(QStringLiteral("Данные"), btnFace, client), 224, 8, 513, 97), 16);
+    GroupBox3 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Данные"), btnFace, client), 224, 8, 513, 97), 16);
     BuildGroupBox3();
 
-    Button1 = WithFont(Place(new TButton(QStringLiteral("изменить"), client), 624, 97, 97, 24), 16);
-    Button2 = WithFont(Place(new TButton(QStringLiteral("Расчет"), client), 626, 492, 93, 29), 16);
+    Button1 = WithFont(Place(new NonDefaultButton(QStringLiteral("изменить"), client), 624, 97, 97, 24), 16);
+    Button2 = WithFont(Place(new NonDefaultButton(QStringLiteral("Расчет"), client), 626, 492, 93, 29), 16);
 
     // The two horizontal bars lie over everything; they take the focus only
     // by a click.
     Edit6 = Bar(client, 232, 168, 497, 4);
     Edit7 = Bar(client, 232, 139, 497, 4);
-    for (TEdit* bar : {Edit6, Edit7}) {
+    for (SunkenEdit* bar : {Edit6, Edit7}) {
         bar->setFocusPolicy(Qt::ClickFocus);
         bar->SetAutoSelect(false);
     }
@@ -103,10 +103,10 @@ void TForm1::BuildControls()
 
 void TForm1::BuildGroupBox3()
 {
-    const QColor face = ColorOf(TColor::clBtnFace);
+    const QColor face = ColourOf(NamedColour::clBtnFace);
     const Qt::Alignment centredTop = Qt::AlignHCenter | Qt::AlignTop;
     const auto label = [&](const QString& caption, int left, int top, int width, int height) {
-        return WithFont(Place(new TLabel(caption, centredTop, face, GroupBox3), left, top, width, height), 15);
+        return WithFont(Place(new FilledLabel(caption, centredTop, face, GroupBox3), left, top, width, height), 15);
     };
     Label1 = label(QStringLiteral("                       Выходное напряжение источника питания.                     "),
                    21, 19, 379, 19);
@@ -120,19 +120,19 @@ void TForm1::BuildGroupBox3()
 
 void TForm1::BuildGroupBox4()
 {
-    const QColor face = ColorOf(TColor::clBtnFace);
-    const auto label = [&](const QString& caption, const QColor& color, int left, int top, int width, int height) {
-        return WithFont(Place(new TLabel(caption, Qt::AlignCenter, color, GroupBox4), left, top, width, height), 13);
+    const QColor face = ColourOf(NamedColour::clBtnFace);
+    const auto label = [&](const QString& caption, const QColor& colour, int left, int top, int width, int height) {
+        return WithFont(Place(new FilledLabel(caption, Qt::AlignCenter, colour, GroupBox4), left, top, width, height), 13);
     };
     Label4 = label(QStringLiteral("         Ток n-ой      Напряжение       Удельное             "),
-                   ColorOf(TColor::clScrollBar), 106, 20, 246, 14);
+                   ColourOf(NamedColour::clScrollBar), 106, 20, 246, 14);
     Label5 = label(QStringLiteral("   нагрузки        в узлах           сопротивление"), face, 104, 32, 246, 14);
     Label6 = label(QStringLiteral("Длина Ln"), face, 53, 23, 54, 22);
     Label7 = label(QStringLiteral("Сечение"), face, 355, 23, 62, 22);
     Label8 = label(QStringLiteral("Диаметр"), face, 421, 23, 57, 22);
     Label9 = label(QStringLiteral("N"), face, 13, 23, 35, 22);
 
-    StringGrid1 = WithFont(Place(new TStringGrid(GroupBox4), 8, 48, 497, 305), 13);
+    StringGrid1 = WithFont(Place(new TextGrid(GroupBox4), 8, 48, 497, 305), 13);
     StringGrid1->SetRowCount(15);
 
     // The vertical bars of the header band, each over a grid line.

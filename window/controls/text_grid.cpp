@@ -1,9 +1,9 @@
-#include "string_grid.h"
+#include "window/controls/text_grid.h"
 
-#include "grid_cells.h"
-#include "grid_texts.h"
-#include "panel_edges.h"
-#include "system_colours.h"
+#include "window/controls/grid_cells.h"
+#include "window/controls/grid_texts.h"
+#include "window/controls/panel_edges.h"
+#include "window/controls/system_colours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +19,7 @@ constexpr int LineWidth = 1;
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridTexts(this))
+TextGrid::TextGrid(QWidget* parent) : QTableView(parent), texts_(new GridTexts(this))
 {
     auto* fixedColumn = new GridFixedCells(Qt::Vertical, this);
     auto* fixedRow = new GridFixedCells(Qt::Horizontal, this);
@@ -55,9 +55,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridT
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, ColorOf(TColor::clSilver));
-    setPalette(colors);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, ColourOf(NamedColour::clSilver));
+    setPalette(colours);
 
     fixedColumn->setFixedWidth(ColWidths[0] + LineWidth);
     fixedColumn->setDefaultSectionSize(DefaultRowHeight + LineWidth);
@@ -73,37 +73,37 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), texts_(new GridT
     selectionModel()->setCurrentIndex(texts_->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
 
-QString TStringGrid::Cell(int col, int row) const
+QString TextGrid::Cell(int col, int row) const
 {
     return texts_->Cell(col, row);
 }
 
-void TStringGrid::SetCell(int col, int row, const QString& text)
+void TextGrid::SetCell(int col, int row, const QString& text)
 {
     texts_->SetCell(col, row, text);
 }
 
-TStringGrid::UpdateBlock::UpdateBlock(TStringGrid& grid) : texts_(*grid.texts_)
+TextGrid::UpdateBlock::UpdateBlock(TextGrid& grid) : texts_(*grid.texts_)
 {
     texts_.BeginUpdate();
 }
 
-TStringGrid::UpdateBlock::~UpdateBlock()
+TextGrid::UpdateBlock::~UpdateBlock()
 {
     texts_.EndUpdate();
 }
 
-int TStringGrid::RowCount() const
+int TextGrid::RowCount() const
 {
     return texts_->RowCount();
 }
 
-int TStringGrid::FixedRows() const
+int TextGrid::FixedRows() const
 {
     return texts_->FixedRows();
 }
 
-void TStringGrid::SetRowCount(int rows)
+void TextGrid::SetRowCount(int rows)
 {
     const int fixedBefore = texts_->FixedRows();
     texts_->SetRowCount(rows);
@@ -111,24 +111,24 @@ void TStringGrid::SetRowCount(int rows)
         ApplyFixedRows();
 }
 
-int TStringGrid::CurrentCol() const
+int TextGrid::CurrentCol() const
 {
     return currentIndex().column() + 1;
 }
 
-int TStringGrid::CurrentRow() const
+int TextGrid::CurrentRow() const
 {
     return currentIndex().row() + texts_->FixedRows();
 }
 
-void TStringGrid::SetCurrentCell(int col, int row)
+void TextGrid::SetCurrentCell(int col, int row)
 {
     const QModelIndex cell = texts_->index(row - texts_->FixedRows(), col - 1);
     if (cell.isValid())
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
 }
 
-void TStringGrid::ApplyFixedRows()
+void TextGrid::ApplyFixedRows()
 {
     // No fixed row: row 0 is an ordinary row of the fixed row's height.
     horizontalHeader()->setVisible(texts_->FixedRows() > 0);
@@ -138,18 +138,18 @@ void TStringGrid::ApplyFixedRows()
         selectionModel()->setCurrentIndex(texts_->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
 
-void TStringGrid::CommitEditor()
+void TextGrid::CommitEditor()
 {
     if (editor_ != nullptr)
         commitData(editor_);
 }
 
-void TStringGrid::SetColumnNames(const QStringList& names)
+void TextGrid::SetColumnNames(const QStringList& names)
 {
     texts_->SetColumnNames(names);
 }
 
-bool TStringGrid::event(QEvent* event)
+bool TextGrid::event(QEvent* event)
 {
     const bool handled = QTableView::event(event);
     if (event->type() == QEvent::Paint) {
@@ -159,7 +159,7 @@ bool TStringGrid::event(QEvent* event)
     return handled;
 }
 
-bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
+bool TextGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == corner_ && event->type() == QEvent::Paint) {
         QPainter painter(corner_);
@@ -169,13 +169,13 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
     return QTableView::eventFilter(watched, event);
 }
 
-bool TStringGrid::FocusInside() const
+bool TextGrid::FocusInside() const
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus == this || isAncestorOf(focus);
 }
 
-void TStringGrid::SyncEditor()
+void TextGrid::SyncEditor()
 {
     if (leaving_ || mouseSelecting_ || !FocusInside())
         return;
@@ -193,7 +193,7 @@ void TStringGrid::SyncEditor()
     }
 }
 
-void TStringGrid::focusInEvent(QFocusEvent* event)
+void TextGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     // A click opens the editor when the button is released.
@@ -201,7 +201,7 @@ void TStringGrid::focusInEvent(QFocusEvent* event)
         SyncEditor();
 }
 
-void TStringGrid::mousePressEvent(QMouseEvent* event)
+void TextGrid::mousePressEvent(QMouseEvent* event)
 {
     // While the button is down the mouse selects cells; an open editor would
     // take the drag.
@@ -209,7 +209,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
-void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
+void TextGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) {
@@ -218,19 +218,19 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+void TextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
     SyncEditor();
 }
 
-void TStringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+void TextGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTableView::selectionChanged(selected, deselected);
     SyncEditor();
 }
 
-void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+void TextGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool leave = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     if (!leave) {

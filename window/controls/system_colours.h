@@ -4,7 +4,7 @@
 
 // The named colours of the window. System colours follow the user's scheme
 // through the application palette; the rest have fixed values.
-enum class TColor {
+enum class NamedColour {
     clBtnFace,      // face of buttons and dialogs
     clActiveBorder, // border of an active window
     clBackground,   // the desktop
@@ -21,4 +21,4 @@ enum class TColor {
     clBtnHighlight,
 };
 
-QColor ColorOf(TColor color);
+QColor ColourOf(NamedColour colour);

@@ -1,18 +1,18 @@
-#include "edit_box.h"
+#include "window/controls/sunken_edit.h"
 
-#include "panel_edges.h"
+#include "window/controls/panel_edges.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 
-TEdit::TEdit(const QColor& color, QWidget* parent) : QLineEdit(parent)
+SunkenEdit::SunkenEdit(const QColor& colour, QWidget* parent) : QLineEdit(parent)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    setPalette(colors);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    setPalette(colours);
 }
 
-void TEdit::focusInEvent(QFocusEvent* event)
+void SunkenEdit::focusInEvent(QFocusEvent* event)
 {
     const bool keyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
         || event->reason() == Qt::ShortcutFocusReason;
@@ -25,7 +25,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
 }
 
-void TEdit::paintEvent(QPaintEvent* event)
+void SunkenEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
 

@@ -14,11 +14,11 @@ class QLineEdit;
 // until the row count is set to 1 or less, which leaves one ordinary row and
 // no fixed row for good. While the grid has the focus an in-place editor is
 // open on the current cell; Tab and Shift+Tab leave the grid.
-class TStringGrid : public QTableView {
+class TextGrid : public QTableView {
     Q_OBJECT
 
 public:
-    explicit TStringGrid(QWidget* parent = nullptr);
+    explicit TextGrid(QWidget* parent = nullptr);
 
     [[nodiscard]] QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
@@ -26,7 +26,7 @@ public:
     // Many writes in a row: the grid redraws once, when the last block ends.
     class UpdateBlock {
     public:
-        explicit UpdateBlock(TStringGrid& grid);
+        explicit UpdateBlock(TextGrid& grid);
         ~UpdateBlock();
         UpdateBlock(const UpdateBlock&) = delete;
         UpdateBlock& operator=(const UpdateBlock&) = delete;
@@ -39,7 +39,6 @@ public:
     void SetRowCount(int rows);
     [[nodiscard]] int FixedRows() const;
 
-    void SetHeight(int height) { resize(width(), height); }
 
     // The current cell; only an ordinary (not fixed) cell can be made current.
     [[nodiscard]] int CurrentCol() const;

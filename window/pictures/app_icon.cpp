@@ -2,7 +2,7 @@
 // tile, matching the banner. Drawn on a 32-unit grid and rendered at every
 // size the desktop asks for, so small sizes are not scaled-down bitmaps.
 
-#include "pictures.h"
+#include "window/pictures/pictures.h"
 
 #include <QIcon>
 #include <QLinearGradient>

@@ -7,13 +7,13 @@
 
 // An image: a picture drawn unscaled from its top-left corner and clipped to the
 // control. The picture is rendered once per device pixel ratio.
-class TImage : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     using Renderer = std::function<QPixmap(double devicePixelRatio)>;
 
-    TImage(Renderer renderer, QWidget* parent);
+    PictureBox(Renderer renderer, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@
 // pixel range x0..x1 is QRect(x0, y, x1 - x0 + 1, h). Slanted strokes (arrow
 // heads, break marks) and the discs are antialiased.
 
-#include "pictures.h"
+#include "window/pictures/pictures.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
-#include "grid_cells.h"
+#include "window/controls/grid_cells.h"
 
-#include "grid_texts.h"
-#include "panel_edges.h"
-#include "system_colours.h"
+#include "window/controls/grid_texts.h"
+#include "window/controls/panel_edges.h"
+#include "window/controls/system_colours.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -12,13 +12,13 @@ namespace {
 
 constexpr int TextInset = 2;
 
-void PaintText(QPainter& painter, const QRect& cell, const QString& text, const QColor& color)
+void PaintText(QPainter& painter, const QRect& cell, const QString& text, const QColor& colour)
 {
     if (text.isEmpty())
         return;
     painter.save();
     painter.setClipRect(cell);
-    painter.setPen(color);
+    painter.setPen(colour);
     painter.drawText(cell.adjusted(TextInset, TextInset, 0, 0),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
     painter.restore();
@@ -29,9 +29,9 @@ QRect CellWithoutLines(const QRect& withLines)
     return withLines.adjusted(0, 0, -1, -1);
 }
 
-void PaintLines(QPainter& painter, const QRect& withLines, const QColor& color)
+void PaintLines(QPainter& painter, const QRect& withLines, const QColor& colour)
 {
-    painter.setPen(color);
+    painter.setPen(colour);
     painter.drawLine(withLines.right(), withLines.top(), withLines.right(), withLines.bottom());
     painter.drawLine(withLines.left(), withLines.bottom(), withLines.right(), withLines.bottom());
 }
@@ -41,10 +41,10 @@ void PaintLines(QPainter& painter, const QRect& withLines, const QColor& color)
 void PaintFixedCell(QPainter& painter, const QRect& withLines, const QString& text, const QFont& font)
 {
     const QRect cell = CellWithoutLines(withLines);
-    painter.fillRect(cell, ColorOf(TColor::clActiveBorder));
+    painter.fillRect(cell, ColourOf(NamedColour::clActiveBorder));
     DrawRaisedEdge(painter, cell);
     painter.setFont(font);
-    PaintText(painter, cell, text, ColorOf(TColor::clWindowText));
+    PaintText(painter, cell, text, ColourOf(NamedColour::clWindowText));
     PaintLines(painter, withLines, Qt::black);
 }
 
@@ -58,12 +58,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect cell = CellWithoutLines(option.rect);
 
     painter->fillRect(cell, selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
-                                     : ColorOf(TColor::clSilver));
+                                     : ColourOf(NamedColour::clSilver));
     painter->setFont(option.font);
     PaintText(*painter, cell, index.data(Qt::DisplayRole).toString(),
               selected ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
-                       : ColorOf(TColor::clWindowText));
-    PaintLines(*painter, option.rect, ColorOf(TColor::clGray));
+                       : ColourOf(NamedColour::clWindowText));
+    PaintLines(*painter, option.rect, ColourOf(NamedColour::clGray));
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -72,10 +72,10 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(option.font);
-    QPalette colors = editor->palette();
-    colors.setColor(QPalette::Base, ColorOf(TColor::clWindow));
-    colors.setColor(QPalette::Text, ColorOf(TColor::clWindowText));
-    editor->setPalette(colors);
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Base, ColourOf(NamedColour::clWindow));
+    colours.setColor(QPalette::Text, ColourOf(NamedColour::clWindowText));
+    editor->setPalette(colours);
     // The line edit keeps 2 pixels left and 1 above its text; one more above
     // puts the text where the cell draws it.
     editor->setTextMargins(0, 1, 0, 0);
@@ -106,10 +106,10 @@ GridFixedCells::GridFixedCells(Qt::Orientation orientation, QWidget* parent) : Q
     setFocusPolicy(Qt::NoFocus);
 
     // Beyond the last section the grid shows its cell colour.
-    QPalette colors = palette();
+    QPalette colours = palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        colors.setColor(role, ColorOf(TColor::clSilver));
-    setPalette(colors);
+        colours.setColor(role, ColourOf(NamedColour::clSilver));
+    setPalette(colours);
 }
 
 void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -3,7 +3,7 @@
 // 194 x 84 logical pixels are seen, so everything that matters lies there;
 // the rest continues the background.
 
-#include "pictures.h"
+#include "window/pictures/pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QTextStream>
 
-#include "pictures.h"
+#include "window/pictures/pictures.h"
 
 int main(int argc, char* argv[])
 {

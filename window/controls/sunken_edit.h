@@ -6,11 +6,11 @@
 // An edit box with a sunken border 2 pixels wide on each side in the four edge
 // colours. With AutoSelect off, entering it with the keyboard leaves its text
 // unselected.
-class TEdit : public QLineEdit {
+class SunkenEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    TEdit(const QColor& color, QWidget* parent);
+    SunkenEdit(const QColor& colour, QWidget* parent);
 
     void SetAutoSelect(bool on) { autoSelect_ = on; }
     [[nodiscard]] bool AutoSelect() const { return autoSelect_; }

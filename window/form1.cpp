@@ -1,20 +1,16 @@
-#include "new.h"
+#include "window/form1.h"
 
-#include "error_box.h"
-#include "form_font.h"
-#include "start_up.h"
-#include "system_colours.h"
+#include "window/error_box.h"
+#include "window/controls/form_font.h"
+#include "window/start_up.h"
+#include "window/controls/system_colours.h"
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    // The handlers reach the controls through Form1.
-    Form1 = this;
     BuildWindow();
     BuildControls();
     BuildTabOrder();
@@ -29,11 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::changeEvent(QEvent* event)
 {
@@ -61,7 +53,7 @@ void TForm1::BuildWindow()
     ClientArea->setFixedSize(ClientWidth, ClientHeight);
     ClientArea->setAutoFillBackground(true);
     QPalette face = ClientArea->palette();
-    face.setColor(QPalette::Window, ColorOf(TColor::clBtnFace));
+    face.setColor(QPalette::Window, ColourOf(NamedColour::clBtnFace));
     ClientArea->setPalette(face);
     ScrollBox->setWidget(ClientArea);
     // Beyond the controls, in a larger window, the window's colour.

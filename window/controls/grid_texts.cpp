@@ -1,4 +1,4 @@
-#include "grid_texts.h"
+#include "window/controls/grid_texts.h"
 
 #include <algorithm>
 

@@ -6,11 +6,11 @@
 // A group box: fills its rectangle with its colour and draws an etched frame
 // whose top line lies half the font's text height less one pixel down; the
 // caption, if any, sits at 8, 0 on the box's colour.
-class TGroupBox : public QGroupBox {
+class EtchedGroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    TGroupBox(const QString& caption, const QColor& color, QWidget* parent);
+    EtchedGroupBox(const QString& caption, const QColor& colour, QWidget* parent);
 
     [[nodiscard]] int FrameTop() const;
 
@@ -18,5 +18,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor color_;
+    QColor colour_;
 };

@@ -1,14 +1,14 @@
-#include "push_button.h"
+#include "window/controls/non_default_button.h"
 
 #include <QKeyEvent>
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+NonDefaultButton::NonDefaultButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
+void NonDefaultButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
