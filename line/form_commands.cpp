@@ -52,7 +52,6 @@ public:
     LineState& State() { return state_; }
 
     double ParseField(FormField field) const { return ParseNumber(texts_.FieldText(field)); }
-    double ParseCell(int column, int row) const { return ParseNumber(texts_.CellText(column, row)); }
 
     void Write(FormWrite write) { outcome_.Writes.push_back(std::move(write)); }
     void WriteField(FormField field, double value) { Write(FormWrite::ToField(field, NumberToText(value))); }
@@ -62,8 +61,15 @@ public:
     // by the text of the value kept.
     void AcceptField(FormField field, double& target)
     {
-        if (!LineState::AcceptPositive(ParseField(field), target))
-            WriteField(field, target);
+        std::string text = texts_.FieldText(field);
+        if (LineState::AcceptPositive(ParseNumber(text), target))
+            return;
+        RejectedText rejected;
+        rejected.InField = true;
+        rejected.Field = field;
+        rejected.Text = std::move(text);
+        outcome_.Rejected.push_back(std::move(rejected));
+        WriteField(field, target);
     }
 
     // Supply, minimum, budget and count: the first steps of both buttons.
@@ -91,12 +97,27 @@ public:
     {
         const int count = state_.RowCount();
         for (int n = 1; n <= count; ++n) {
-            if (!state_.AcceptLength(ParseCell(1, n), n))
+            std::string length = texts_.CellText(1, n);
+            if (!state_.AcceptLength(ParseNumber(length), n)) {
+                RejectCell(1, n, std::move(length));
                 WriteCell(1, n, NumberToText(state_.StoredLength(n)));
+            }
+            std::string currentText = texts_.CellText(2, n);
             auto& current = state_.LoadCurrent[static_cast<std::size_t>(n)];
-            if (!LineState::AcceptPositive(ParseCell(2, n), current))
+            if (!LineState::AcceptPositive(ParseNumber(currentText), current)) {
+                RejectCell(2, n, std::move(currentText));
                 WriteCell(2, n, NumberToText(current));
+            }
         }
+    }
+
+    void RejectCell(int column, int row, std::string text)
+    {
+        RejectedText rejected;
+        rejected.Column = column;
+        rejected.Row = row;
+        rejected.Text = std::move(text);
+        outcome_.Rejected.push_back(std::move(rejected));
     }
 
     void ShowResults()

@@ -40,10 +40,22 @@ struct FormWrite {
     friend bool operator==(const FormWrite&, const FormWrite&) = default;
 };
 
-// What a command did: its writes, and when it stopped at a floating-point fault,
-// the fault's message (the writes are then those made before the fault).
+// A text the input rule rejected: a field, or the cell (column, row).
+struct RejectedText {
+    bool InField = false;
+    FormField Field = FormField::Supply;
+    int Column = 0;
+    int Row = 0;
+    std::string Text;  // as it was read
+    friend bool operator==(const RejectedText&, const RejectedText&) = default;
+};
+
+// What a command did: its writes, the texts it rejected, and when it stopped at
+// a floating-point fault, the fault's message (the writes are then those made
+// before the fault).
 struct CommandOutcome {
     std::vector<FormWrite> Writes;
+    std::vector<RejectedText> Rejected;
     std::string Fault;
 
     [[nodiscard]] bool Faulted() const { return !Fault.empty(); }
