@@ -1,12 +1,11 @@
 #include <numbers>
 
 #include "line/checked_float.h"
+#include "line/copper.h"
 #include "line/line_state.h"
 
 namespace {
 
-// Ohm mm^2 per metre, held in the extended format like pi.
-constexpr long double Resistivity = 0.01855L;
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
 using Rows = LineState::Rows;
