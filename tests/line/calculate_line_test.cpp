@@ -108,6 +108,16 @@ TEST_F(CalculateLineTest, ASingleRowTakesTheWholeBudget)
     EXPECT_EQ(s->NodeVoltage[1], 10);
 }
 
+// Half a volt over a 1000 m loop at 7 A: the resistance per metre is shown in
+// scientific notation with its exponent whole.
+TEST_F(CalculateLineTest, ATinyResistancePerMetreKeepsItsExponent)
+{
+    auto s = EnteredLine("12,5", "12", {{"500", "7"}});
+    s->CalculateLine();
+    EXPECT_DOUBLE_EQ(s->MetreResistance[1], 7.142857142857143e-5);
+    EXPECT_EQ(ResultText(s->MetreResistance[1]), "7,142E-5");
+}
+
 TEST_F(CalculateLineTest, NoRowsComputeNothing)
 {
     auto s = EnteredLine("12", "10", {});
