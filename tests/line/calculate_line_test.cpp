@@ -167,4 +167,24 @@ TEST_F(CalculateLineTest, ResidueAfterTheLastCurrentCountsAsZero)
     });
 }
 
+// The loops 0,2 + 0,4 - 0,2 - 0,4 leave a residue of 2^-54 in TotalLength.
+// Row 3 has current but no length, so it is skipped and keeps its earlier
+// results instead of being computed from the residue (which would give it a
+// resistance per metre of about 10^16).
+TEST_F(CalculateLineTest, ResidueAfterTheLastLengthCountsAsZero)
+{
+    auto s = EnteredLine("12", "10", {{"0,1", "0,3"}, {"0,2", "0,7"}, {"", "1"}});
+    s->NodeVoltage[3] = 7;
+    s->MetreResistance[3] = 7;
+    s->Section[3] = 7;
+    s->Diameter[3] = 7;
+    s->CalculateLine();
+
+    EXPECT_EQ(s->TotalLength, 0x1p-54);  // the residue is really there
+    EXPECT_EQ(s->NodeVoltage[3], 7);
+    EXPECT_EQ(s->MetreResistance[3], 7);
+    EXPECT_EQ(s->Section[3], 7);
+    EXPECT_EQ(s->Diameter[3], 7);
+}
+
 }  // namespace
