@@ -31,6 +31,17 @@ void ExpectShown(const LineState& s, const std::vector<ShownRow>& rows)
     }
 }
 
+// The stored diameters, exact: 4 x section / pi and its root are extended, and
+// a quotient rounded to double changes some of them by a unit in the last place
+// without changing their texts.
+void ExpectDiameters(const LineState& s, const std::vector<double>& diameters)
+{
+    for (std::size_t n = 1; n <= diameters.size(); ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        EXPECT_EQ(s.Diameter[n], diameters[n - 1]);
+    }
+}
+
 class CalculateLineTest : public testing::Test {
     CommaSeparator comma_;
 };
@@ -55,6 +66,8 @@ TEST_F(CalculateLineTest, FiveEqualRows)
     EXPECT_EQ(s->Section[3], 1.8550000000000002);
     EXPECT_EQ(s->MetreResistance[4], 0.019999999999999997);
     EXPECT_EQ(s->Section[4], 0.9275000000000001);
+    ExpectDiameters(*s, {0x1.37088b2435d47p+1, 0x1.fbea55c833f11p+0, 0x1.896df7507418bp+0,
+                         0x1.16325b570202bp+0, 0x1.413bdffbc2062p-1});
     EXPECT_EQ(s->NodeVoltage[5], 10);
     EXPECT_EQ(s->VoltageBudget, 0);
 }
@@ -94,6 +107,7 @@ TEST_F(CalculateLineTest, ThreeUnequalRows)
         {"21,61344", "0,080672", "0,229942", "0,541084"},
         {"20", "0,403361", "0,045988", "0,241980"},
     });
+    ExpectDiameters(*s, {0x1.007c14a68642p+0, 0x1.1508fe2aae8cfp-1, 0x1.ef93542d3f4aep-3});
     // The budget ends a few units in the last place below 0.
     EXPECT_LT(s->VoltageBudget, -5.7e-16);
     EXPECT_GT(s->VoltageBudget, -5.9e-16);
