@@ -14,9 +14,12 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace checked {
 
 // Rounds an extended value to the double that is stored; a value beyond the
-// range of doubles is an overflow.
+// range of doubles is an overflow, and NaN an invalid operation.
 inline double Store(long double value)
 {
+    if (std::isnan(value)) {
+        throw FloatFault(InvalidOperationMessage);
+    }
     const double stored = static_cast<double>(value);
     if (std::isinf(stored)) {
         throw FloatFault(OverflowMessage);
