@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 
 std::string NumberToText(double x)
 {
+    assert(std::isfinite(x));
     if (x == 0) {
         return "0";
     }
