@@ -31,6 +31,17 @@ void ExpectShown(const LineState& s, const std::vector<ShownRow>& rows)
     }
 }
 
+// The stored diameters, exact: 4 x section / pi and its root are extended, and
+// a quotient rounded to double changes some of them by a unit in the last place
+// without changing their texts.
+void ExpectDiameters(const LineState& s, const std::vector<double>& diameters)
+{
+    for (std::size_t n = 1; n <= diameters.size(); ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        EXPECT_EQ(s.Diameter[n], diameters[n - 1]);
+    }
+}
+
 class CalculateLineTest : public testing::Test {
     CommaSeparator comma_;
 };
@@ -55,6 +66,8 @@ TEST_F(CalculateLineTest, FiveEqualRows)
     EXPECT_EQ(s->Section[3], 1.8550000000000002);
     EXPECT_EQ(s->MetreResistance[4], 0.019999999999999997);
     EXPECT_EQ(s->Section[4], 0.9275000000000001);
+    ExpectDiameters(*s, {0x1.37088b2435d47p+1, 0x1.fbea55c833f11p+0, 0x1.896df7507418bp+0,
+                         0x1.16325b570202bp+0, 0x1.413bdffbc2062p-1});
     EXPECT_EQ(s->NodeVoltage[5], 10);
     EXPECT_EQ(s->VoltageBudget, 0);
 }
@@ -94,6 +107,7 @@ TEST_F(CalculateLineTest, ThreeUnequalRows)
         {"21,61344", "0,080672", "0,229942", "0,541084"},
         {"20", "0,403361", "0,045988", "0,241980"},
     });
+    ExpectDiameters(*s, {0x1.007c14a68642p+0, 0x1.1508fe2aae8cfp-1, 0x1.ef93542d3f4aep-3});
     // The budget ends a few units in the last place below 0.
     EXPECT_LT(s->VoltageBudget, -5.7e-16);
     EXPECT_GT(s->VoltageBudget, -5.9e-16);
@@ -106,6 +120,16 @@ TEST_F(CalculateLineTest, ASingleRowTakesTheWholeBudget)
     s->CalculateLine();
     EXPECT_EQ(s->MetreResistance[1], 2.0 / (2.5 * 80));
     EXPECT_EQ(s->NodeVoltage[1], 10);
+}
+
+// Half a volt over a 1000 m loop at 7 A: the resistance per metre is shown in
+// scientific notation with its exponent whole.
+TEST_F(CalculateLineTest, ATinyResistancePerMetreKeepsItsExponent)
+{
+    auto s = EnteredLine("12,5", "12", {{"500", "7"}});
+    s->CalculateLine();
+    EXPECT_DOUBLE_EQ(s->MetreResistance[1], 7.142857142857143e-5);
+    EXPECT_EQ(ResultText(s->MetreResistance[1]), "7,142E-5");
 }
 
 TEST_F(CalculateLineTest, NoRowsComputeNothing)
@@ -155,6 +179,26 @@ TEST_F(CalculateLineTest, ResidueAfterTheLastCurrentCountsAsZero)
         {"11,91219", "0,273170", "0,067906", "0,294042"},
         {"0", "0", "0", "0"},
     });
+}
+
+// The loops 0,2 + 0,4 - 0,2 - 0,4 leave a residue of 2^-54 in TotalLength.
+// Row 3 has current but no length, so it is skipped and keeps its earlier
+// results instead of being computed from the residue (which would give it a
+// resistance per metre of about 10^16).
+TEST_F(CalculateLineTest, ResidueAfterTheLastLengthCountsAsZero)
+{
+    auto s = EnteredLine("12", "10", {{"0,1", "0,3"}, {"0,2", "0,7"}, {"", "1"}});
+    s->NodeVoltage[3] = 7;
+    s->MetreResistance[3] = 7;
+    s->Section[3] = 7;
+    s->Diameter[3] = 7;
+    s->CalculateLine();
+
+    EXPECT_EQ(s->TotalLength, 0x1p-54);  // the residue is really there
+    EXPECT_EQ(s->NodeVoltage[3], 7);
+    EXPECT_EQ(s->MetreResistance[3], 7);
+    EXPECT_EQ(s->Section[3], 7);
+    EXPECT_EQ(s->Diameter[3], 7);
 }
 
 }  // namespace

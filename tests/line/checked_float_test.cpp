@@ -20,6 +20,13 @@ TEST(CheckedStore, FaultsOnlyWhenTheRoundedValueIsBeyondDoubles)
     EXPECT_EQ(checked::Store(1e-400L), 0.0);
 }
 
+TEST(CheckedStore, NaNIsAnInvalidOperation)
+{
+    constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+    EXPECT_EQ(FaultMessage([] { checked::Store(NaN); }), InvalidOperationMessage);
+    EXPECT_EQ(FaultMessage([] { checked::Store(-NaN); }), InvalidOperationMessage);
+}
+
 TEST(CheckedDivide, ZeroDivisorFaultsByDividend)
 {
     EXPECT_EQ(FaultMessage([] { checked::Divide(1, 0); }), DivisionByZeroMessage);

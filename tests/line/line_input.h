@@ -34,11 +34,23 @@ inline std::unique_ptr<LineState> EnteredLine(std::string_view supply, std::stri
     return state;
 }
 
-// Sets "," as the shown decimal separator for the length of a test.
-class CommaSeparator {
+// Sets the shown decimal separator for the length of a test and then restores
+// the one before.
+class ShownSeparator {
 public:
-    CommaSeparator() { SetRegionalDecimalSeparator(","); }
-    ~CommaSeparator() { SetRegionalDecimalSeparator("."); }
-    CommaSeparator(const CommaSeparator&) = delete;
-    CommaSeparator& operator=(const CommaSeparator&) = delete;
+    explicit ShownSeparator(char separator) : before_(RegionalDecimalSeparator())
+    {
+        SetRegionalDecimalSeparator({&separator, 1});
+    }
+    ~ShownSeparator() { SetRegionalDecimalSeparator({&before_, 1}); }
+    ShownSeparator(const ShownSeparator&) = delete;
+    ShownSeparator& operator=(const ShownSeparator&) = delete;
+
+private:
+    char before_;
+};
+
+class CommaSeparator : public ShownSeparator {
+public:
+    CommaSeparator() : ShownSeparator(',') {}
 };

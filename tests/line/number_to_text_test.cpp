@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "line_input.h"
@@ -59,21 +61,36 @@ std::vector<TextCase> NumberToTextCases()
     };
 }
 
+// Written with "," and checked under both "," and ".".
 std::vector<TextCase> ResultTextCases()
 {
+    constexpr double Smallest = std::numeric_limits<double>::denorm_min();
     return {
         {10, "10"},
         {12345678, "12345678"},
-        {123456789, "12345678"},
         {35.0 / 3, "11,66666"},
         {2.0 / 3, "0,666666"},
         {-1.0 / 3, "-0,33333"},
         {0.000123456, "0,000123"},
         {0.00001234, "1,234E-5"},
-        {0.000012345, "1,2345E-"},
-        {-0.00001234, "-1,234E-"},
         {1.5e-300, "1,5E-300"},
-        {1234567890123456, "1,234567"},
+        // A fixed text whose integer part fits loses only fraction digits.
+        {12345678.9, "12345678"},
+        {1234567.8, "1234567,"},
+        {-1234567.5, "-1234567"},
+        // An integer part too long for the cell goes to scientific notation.
+        {123456789, "1,2345E8"},
+        {1e8, "1E8"},
+        {-12345678.5, "-1,234E7"},
+        {1234567890123456, "1,234E15"},
+        {1.23456789012346e15, "1,234E15"},
+        // The exponent stays whole and the mantissa is cut to the room left;
+        // a separator with no digit after it goes.
+        {0.000012345, "1,234E-5"},
+        {-0.00001234, "-1,23E-5"},
+        {7.142857142857143e-5, "7,142E-5"},
+        {Smallest, "4,9E-324"},
+        {-Smallest, "-4E-324"},
     };
 }
 
@@ -88,16 +105,19 @@ TEST_P(NumberToTextTable, GivesTheText)
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberToTextTable, testing::ValuesIn(NumberToTextCases()));
 
-class ResultTextTable : public testing::TestWithParam<TextCase> {
-    CommaSeparator comma_;
-};
+class ResultTextTable : public testing::TestWithParam<std::tuple<TextCase, char>> {};
 
-TEST_P(ResultTextTable, GivesTheFirstEightCharacters)
+TEST_P(ResultTextTable, FitsEightCharactersWithoutChangingTheMagnitude)
 {
-    EXPECT_EQ(ResultText(GetParam().value), GetParam().text);
+    const auto& [row, separator] = GetParam();
+    const ShownSeparator shown(separator);
+    std::string expected = row.text;
+    std::replace(expected.begin(), expected.end(), ',', separator);
+    EXPECT_EQ(ResultText(row.value), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ResultTextTable, testing::ValuesIn(ResultTextCases()));
+INSTANTIATE_TEST_SUITE_P(Values, ResultTextTable,
+                         testing::Combine(testing::ValuesIn(ResultTextCases()), testing::Values(',', '.')));
 
 TEST(RowNumberText, PlainDecimalDigits)
 {
