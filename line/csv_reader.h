@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reading CSV written by other programs. Bytes are never decoded: a field is
+// the bytes between its separators, whatever their encoding.
+
+// Where the records of a CSV text start and how they are separated.
+struct CsvLayout {
+    std::size_t Start = 0;  // the byte where the first record begins
+    int FirstLine = 1;      // the line it is on
+    char Separator = ';';
+    bool ByteOrderMark = false;  // the text began with the UTF-8 byte-order mark
+    bool SepLine = false;        // a first line "sep=X" named the separator
+};
+
+// Skips a UTF-8 byte-order mark, then takes a first line "sep=X" (X any single
+// byte but a quote or a line break) as the separator. Without one, the
+// separator is a tab if the first non-empty line's record holds one outside
+// quotes, else ";" if it holds one, else ",".
+CsvLayout FindCsvLayout(std::string_view text);
+
+struct CsvFieldRead {
+    std::string Text;
+    int Line = 0;  // the line the field begins on
+};
+
+struct CsvRecordRead {
+    std::vector<CsvFieldRead> Fields;
+    int Line = 0;      // the line the record begins on
+    int LastLine = 0;  // the line it ends on (later when a quoted field holds line breaks)
+
+    // Every field is empty: a blank line or one of separators only.
+    [[nodiscard]] bool Blank() const;
+};
+
+// Reads records one at a time (RFC 4180): a field that begins with a quote is
+// quoted, holds separators and line breaks, and "" stands for one quote; text
+// after its closing quote is kept as it is. A quote elsewhere is an ordinary
+// byte. Records end with "\n" or "\r\n"; a lone "\r" is an ordinary byte.
+// Lines are counted from 1 at the start of the text.
+class CsvReader {
+public:
+    CsvReader(std::string_view text, const CsvLayout& layout);
+
+    // Reads the next record; false at the end of the text, or when a quoted
+    // field is still open there (OpenQuoteLine then says where it began).
+    bool Next(CsvRecordRead& record);
+    [[nodiscard]] int OpenQuoteLine() const { return openQuoteLine_; }
+
+private:
+    // Reads one field into text; returns whether it ended its record.
+    bool ReadField(std::string& text);
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+
+    std::string_view text_;
+    std::size_t pos_;
+    int line_;
+    char separator_;
+    int openQuoteLine_ = 0;
+};

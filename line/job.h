@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One table row of a job as its texts stand: length and current as typed, and
+// the four result texts.
+struct JobRow {
+    std::string Length, Current, NodeVoltage, MetreResistance, Section, Diameter;
+
+    friend bool operator==(const JobRow&, const JobRow&) = default;
+};
+
+// What a job file holds: the texts of the three inputs and the table rows.
+// Rows[0] is table row 1.
+struct Job {
+    std::string Supply, Minimum, Count;
+    std::vector<JobRow> Rows;
+
+    friend bool operator==(const Job&, const Job&) = default;
+};
+
+// The table rows a job is saved with: rows 1 to the larger of countInForce and
+// the last row (up to MaxLoads) whose length or current holds any text.
+// cell(column, row) gives the text of a table cell, columns 1 to 6.
+std::vector<JobRow> CollectJobRows(int countInForce, const std::function<std::string(int column, int row)>& cell);
