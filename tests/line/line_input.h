@@ -34,11 +34,15 @@ inline std::unique_ptr<LineState> EnteredLine(std::string_view supply, std::stri
     return state;
 }
 
-// Sets "," as the shown decimal separator for the length of a test.
+// Sets "," as the shown decimal separator for the length of a test, then puts
+// back the separator that was set before.
 class CommaSeparator {
 public:
     CommaSeparator() { SetRegionalDecimalSeparator(","); }
-    ~CommaSeparator() { SetRegionalDecimalSeparator("."); }
+    ~CommaSeparator() { SetRegionalDecimalSeparator(std::string_view(&previous_, 1)); }
     CommaSeparator(const CommaSeparator&) = delete;
     CommaSeparator& operator=(const CommaSeparator&) = delete;
+
+private:
+    const char previous_ = RegionalDecimalSeparator();
 };
