@@ -1,7 +1,6 @@
 // The application title, the error box that shows an exception leaving a
 // handler, and the decimal separator read again on a change of locale.
 
-#include <QLocale>
 #include <QtTest>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "modal_box_watcher.h"
 #include "window/form1.h"
 #include "line/number_text.h"
+#include "window/start_up.h"
 #include "window_test_main.h"
 
 namespace {
@@ -133,7 +133,10 @@ private slots:
 
     void localeChangeReadsTheSeparatorAgain()
     {
-        const char system = QLocale::system().decimalPoint().toLatin1().front();
+        // What the program takes from the locale: its separator, or "." where
+        // that is not one ASCII character.
+        ReadRegionalDecimalSeparator();
+        const char system = RegionalDecimalSeparator();
         SetRegionalDecimalSeparator(system == ',' ? "." : ",");
         QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
         QTRY_COMPARE(RegionalDecimalSeparator(), system);
