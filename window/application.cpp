@@ -12,6 +12,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
+        ++lastResortCatches_;
         ShowErrorBox(QString::fromUtf8(error.what()));
         return true;
     }

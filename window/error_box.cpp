@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <exception>
-
 QString ErrorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > u'.')
@@ -18,13 +16,4 @@ void ShowErrorBox(const QString& message)
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void RunHandler(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
-    }
 }

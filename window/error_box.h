@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The error box text: the message, with a full stop added when its last
 // character's code is above that of ".".
 QString ErrorBoxText(const QString& message);
@@ -11,7 +9,3 @@ QString ErrorBoxText(const QString& message);
 // Shows the modal error box: error icon, OK button, captioned with the
 // application title. Returns when the user has dismissed it.
 void ShowErrorBox(const QString& message);
-
-// Runs an event handler; an exception that leaves it is shown in the error box
-// and goes no further, so the window keeps running.
-void RunHandler(const std::function<void()>& handler);

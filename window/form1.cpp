@@ -1,6 +1,6 @@
 #include "window/form1.h"
 
-#include "window/error_box.h"
+#include "window/handler_guard.h"
 #include "window/controls/form_font.h"
 #include "window/start_up.h"
 #include "window/controls/system_colours.h"
@@ -17,8 +17,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildObjectNames();
     BuildAccessibleNames();
 
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+    BindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     RunHandler([this] { FormCreate(); });
 
     // The focus starts in Edit1 with nothing selected.

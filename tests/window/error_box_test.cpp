@@ -1,7 +1,8 @@
 // The application title, the error box that shows an exception leaving a
-// handler, and the decimal separator read again on a change of locale.
+// handler (through the handler guard, or else the application object's last
+// resort), and the decimal separator read again on a change of locale.
 
-#include <QLocale>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -9,10 +10,12 @@
 
 #include "window/application_title.h"
 #include "window/error_box.h"
+#include "window/handler_guard.h"
 #include "line/float_fault.h"
 #include "modal_box_watcher.h"
 #include "window/form1.h"
 #include "line/number_text.h"
+#include "window/start_up.h"
 #include "window_test_main.h"
 
 namespace {
@@ -120,12 +123,46 @@ private slots:
         QCOMPARE(watcher.boxes.front().text, "Floating point division by zero.");
     }
 
+    // A handler bound to a signal, with or without the signal's argument, runs
+    // through the guard: its exception never reaches the application object.
+    void boundHandlerRunsThroughTheGuard()
+    {
+        struct Receiver : QObject {
+            QList<bool> checks;
+            void Plain() { throw FloatFault(OverflowMessage); }
+            void Checked(bool checked)
+            {
+                checks << checked;
+                throw FloatFault(InvalidOperationMessage);
+            }
+        } receiver;
+        QPushButton button;
+        button.setCheckable(true);
+        BindHandler(&button, &QPushButton::clicked, &receiver, &Receiver::Plain);
+        BindHandler(&button, &QPushButton::toggled, &receiver, &Receiver::Checked);
+
+        ModalBoxWatcher watcher;
+        const int caughtBefore = TApplication::LastResortCatches();
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(receiver.checks, QList<bool>{true});
+        QCOMPARE(watcher.boxes.size(), 2);
+        QCOMPARE(watcher.boxes[0].text, "Invalid floating point operation.");
+        QCOMPARE(watcher.boxes[1].text, "Floating point overflow.");
+        QCOMPARE(TApplication::LastResortCatches(), caughtBefore);
+    }
+
+    // The last resort: an exception that leaves an event unguarded is shown,
+    // the program goes on, and it is counted.
     void applicationCatchesWhatLeavesAnEvent()
     {
         ModalBoxWatcher watcher;
         ThrowingObject thrower;
         QEvent event(QEvent::User);
+        const int caughtBefore = TApplication::LastResortCatches();
         QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
+        ++ExpectedLastResortCatches;
+        QCOMPARE(TApplication::LastResortCatches(), caughtBefore + 1);
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes.front().text, "Invalid floating point operation.");
         QCOMPARE(watcher.boxes.front().caption, QCoreApplication::applicationName());
@@ -133,7 +170,10 @@ private slots:
 
     void localeChangeReadsTheSeparatorAgain()
     {
-        const char system = QLocale::system().decimalPoint().toLatin1().front();
+        // What the program takes from the locale: its separator, or "." where
+        // that is not one ASCII character.
+        ReadRegionalDecimalSeparator();
+        const char system = RegionalDecimalSeparator();
         SetRegionalDecimalSeparator(system == ',' ? "." : ",");
         QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
         QTRY_COMPARE(RegionalDecimalSeparator(), system);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "window/pictures/pictures.h"
+#include "window_test_main.h"
 
 namespace {
 
@@ -233,5 +234,5 @@ void PicturesTest::installedIconFilesMatchTheDrawing()
     }
 }
 
-QTEST_MAIN(PicturesTest)
+LINE_WINDOW_TEST_MAIN(PicturesTest)
 #include "pictures_test.moc"

@@ -125,6 +125,6 @@ QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     // Across: the column names a screen reader announces; down: column 0.
     if (orientation == Qt::Horizontal)
-        return ColumnName(section + 1);
+        return columnNames_.value(section + 1);
     return Cell(0, section + fixedRows_);
 }

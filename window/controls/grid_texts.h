@@ -33,7 +33,6 @@ public:
 
     // Accessible names of columns 0 to 6.
     void SetColumnNames(const QStringList& names) { columnNames_ = names; }
-    [[nodiscard]] QString ColumnName(int col) const { return columnNames_.value(col); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -13,7 +13,6 @@ public:
     SunkenEdit(const QColor& colour, QWidget* parent);
 
     void SetAutoSelect(bool on) { autoSelect_ = on; }
-    [[nodiscard]] bool AutoSelect() const { return autoSelect_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
