@@ -17,7 +17,7 @@
 //   N;Длина Ln (м);Ток нагрузки (А);Напряжение в узле (В);Удельное сопротивление (Ом/м);Сечение (мм²);Диаметр (мм)
 //   <n>;<length>;<current>;<node voltage>;<metre resistance>;<section>;<diameter>   (one per row)
 
-inline constexpr std::size_t MaxJobFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t MaxJobFileBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr int MaxJobFileRows = MaxLoads;
 
 // UTF-8, with a byte-order mark unless told otherwise, fields separated by ";",
