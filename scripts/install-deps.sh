@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   fonts-liberation2
   poppler-utils qt6-translations-l10n
+  clang-tidy
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything twice (a release build with the
 # benchmarks' smoke runs, and an address + undefined-behaviour sanitizer build
-# with leak detection) and runs every test headless.
+# with leak detection), runs every test headless and clang-tidy over the core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,6 +11,7 @@ jobs=$(nproc)
 cmake --preset test
 cmake --build --preset test --parallel "$jobs"
 ctest --preset test --parallel "$jobs"
+bash scripts/tidy.sh
 
 cmake --preset sanitize
 cmake --build --preset sanitize --parallel "$jobs"
