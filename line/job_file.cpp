@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::array<const char*, 3> InputLabels = {
-    "Выходное напряжение источника питания (В)",
-    "Минимальное напряжение питания последней нагрузки (В)",
-    "Количество нагрузок питания",
-};
-
 const std::vector<std::string>& Heading()
 {
     static const std::vector<std::string> heading = {
@@ -157,9 +151,9 @@ std::string JobFileError::Message() const
 std::string WriteJob(const Job& job, bool byteOrderMark)
 {
     std::string text = byteOrderMark ? std::string(ByteOrderMark) : std::string();
-    text += CsvRecord({InputLabels[0], job.Supply});
-    text += CsvRecord({InputLabels[1], job.Minimum});
-    text += CsvRecord({InputLabels[2], job.Count});
+    text += CsvRecord({JobInputLabels[0], job.Supply});
+    text += CsvRecord({JobInputLabels[1], job.Minimum});
+    text += CsvRecord({JobInputLabels[2], job.Count});
     text += CsvRecord(Heading());
     int n = 0;
     for (const JobRow& row : job.Rows) {

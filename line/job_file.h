@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -19,6 +20,13 @@
 
 inline constexpr std::size_t MaxJobFileBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr int MaxJobFileRows = MaxLoads;
+
+// The labels of the supply, minimum and count records.
+inline constexpr std::array<const char*, 3> JobInputLabels = {
+    "Выходное напряжение источника питания (В)",
+    "Минимальное напряжение питания последней нагрузки (В)",
+    "Количество нагрузок питания",
+};
 
 // UTF-8, with a byte-order mark unless told otherwise, fields separated by ";",
 // records ended by "\r\n", each text as it stands (quoted where it must be).

@@ -70,6 +70,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // Opens the job file named on the command line, once FormCreate has run.
+    void OpenJobAtStart(const QString& path);
+
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 

@@ -1,12 +1,19 @@
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/form1.h"
 #include "window/start_up.h"
 
 int main(int argc, char* argv[])
 {
+    if (IsCommandLineRun(argc, argv))
+        return RunCommandLine(argc, argv);
+
     TApplication app(argc, argv);
     PrepareApplication();
     TForm1 form;
     form.show();
+    const QString path = JobFileArgument(QCoreApplication::arguments());
+    if (!path.isEmpty())
+        form.OpenJobAtStart(path);
     return TApplication::exec();
 }

@@ -1,17 +1,10 @@
 #include "window/start_up.h"
 
 #include "window/application_title.h"
-#include "line/number_text.h"
 #include "window/pictures/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
-
-void ReadRegionalDecimalSeparator()
-{
-    SetRegionalDecimalSeparator(QLocale::system().decimalPoint().toUtf8().toStdString());
-}
 
 void PrepareApplication()
 {

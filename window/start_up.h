@@ -1,8 +1,7 @@
 #pragma once
 
+#include "window/regional_separator.h"
+
 // Start-up shared by the program and its tests, before the window is built:
 // the style, the application title and icon, and the decimal separator.
 void PrepareApplication();
-
-// Takes the regional decimal separator from the user's locale.
-void ReadRegionalDecimalSeparator();

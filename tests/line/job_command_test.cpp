@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "line/command_messages.h"
+#include "line/job_command.h"
+
+#include "case_name.h"
+#include "line_input.h"
+
+namespace {
+
+const std::string FiveLoads = "S;12\r\nM;10\r\nC;5\r\nN;L;I\r\n1;10;1\r\n2;10;1\r\n3;10;1\r\n4;10;1\r\n5;10;1\r\n";
+
+std::string Overflowing()
+{
+    return "S;12\r\nM;10\r\nC;1\r\nN;L;I\r\n1;" + std::string(400, '9') + ";1\r\n";
+}
+
+struct CommandCase {
+    std::string name;
+    std::string file;
+    ExitStatus status;
+    std::vector<std::string> messages;
+};
+
+class CommandTable : public testing::TestWithParam<CommandCase> {};
+
+// Both commands open the job the same way, so both end the same way.
+TEST_P(CommandTable, BothCommandsEndAlike)
+{
+    const CommaSeparator comma;
+    const CommandCase& c = GetParam();
+    const bool writes = c.status == ExitStatus::Done || c.status == ExitStatus::TextsRejected;
+    for (const CommandReport& report : {CalculateJobCommand("участок.csv", c.file, false),
+                                        CheckJobCommand("участок.csv", c.file, CableSize{4, ""}, false)}) {
+        EXPECT_EQ(report.Status, c.status);
+        EXPECT_EQ(report.Messages, c.messages);
+        EXPECT_EQ(report.Output.has_value(), writes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CommandTable,
+    testing::Values(CommandCase{"Job", FiveLoads, ExitStatus::Done, {}},
+                    CommandCase{"NoHeading",
+                                "S;12\r\nM;10\r\nC;2\r\n1;10;1\r\n2;10;1\r\n",
+                                ExitStatus::BadInput,
+                                {"участок.csv: строка 4: нет строки заголовка"}},
+                    CommandCase{"OpenQuote",
+                                "S;12\r\nM;10\r\nC;1\r\nN;L;I\r\n1;\"10;1\r\n",
+                                ExitStatus::BadInput,
+                                {"участок.csv: строка 5: кавычки не закрыты"}},
+                    CommandCase{"Overflow", Overflowing(), ExitStatus::Fault, {"Floating point overflow."}},
+                    // Empty texts fall back without a word, as in the window.
+                    CommandCase{"Rejected",
+                                "S;abc\r\nM;\r\nC;2\r\nN;L;I\r\n1;10;x\r\n\r\n2;1.5;\r\n",
+                                ExitStatus::TextsRejected,
+                                {"участок.csv: строка 1, столбец 2: значение «abc» не принято",
+                                 "участок.csv: строка 5, столбец 3: значение «x» не принято"}},
+                    // "изменить" rejects the supply before "Расчет" faults.
+                    CommandCase{
+                        "RejectedThenFault",
+                        "S;-1\r\nM;10\r\nC;1\r\nN;L;I\r\n1;" + std::string(400, '9') + ";1\r\n",
+                        ExitStatus::Fault,
+                        {"участок.csv: строка 1, столбец 2: значение «-1» не принято", "Floating point overflow."}}),
+    CaseName<CommandCase>);
+
+TEST(CalculateJobCommand, WritesTheJobWithTheWindowsResults)
+{
+    const CommaSeparator comma;
+    const CommandReport report = CalculateJobCommand("участок.csv", FiveLoads, true);
+    ASSERT_TRUE(report.Output.has_value());
+    EXPECT_TRUE(report.Output->starts_with("\xEF\xBB\xBF"));
+    EXPECT_NE(report.Output->find("\r\n1;10;1;11,92;0,004;4,6375;2,429948\r\n"), std::string::npos);
+    EXPECT_TRUE(report.Output->ends_with("\r\n5;10;1;10;0,06;0,309166;0,627409\r\n"));
+    EXPECT_FALSE(CalculateJobCommand("участок.csv", FiveLoads, false).Output->starts_with("\xEF"));
+}
+
+TEST(CheckJobCommand, TakesTheSmallestStandardSizeAndWritesTheReport)
+{
+    const CommaSeparator comma;
+    const CommandReport report = CheckJobCommand("участок.csv", FiveLoads, std::nullopt, false);
+    EXPECT_EQ(report.Status, ExitStatus::Done);
+    EXPECT_TRUE(report.Messages.empty());
+    EXPECT_EQ(report.Output,
+              "Выходное напряжение источника питания (В);12\r\n"
+              "Минимальное напряжение питания последней нагрузки (В);10\r\n"
+              "Количество нагрузок питания;5\r\n"
+              "Кабель (мм²);4\r\n"
+              "Требуемое сечение (мм²);2,7825\r\n"
+              "Напряжение на последней нагрузке (В);10,60875\r\n"
+              "Потери в линии (Вт);5,10125\r\n"
+              "N;Длина Ln (м);Ток нагрузки (А);Сечение (мм²);Напряжение в узле (В);Падение (В);Потери (Вт);"
+              "Примечание\r\n"
+              "1;10;1;4;11,53625;0,46375;2,31875;\r\n"
+              "2;10;1;4;11,16525;0,371;1,484;\r\n"
+              "3;10;1;4;10,887;0,27825;0,83475;\r\n"
+              "4;10;1;4;10,7015;0,1855;0,371;\r\n"
+              "5;10;1;4;10,60875;0,09275;0,09275;\r\n");
+}
+
+TEST(CheckJobCommand, MarksTheLoadsBelowTheMinimumOnAThinCable)
+{
+    const CommaSeparator comma;
+    const CommandReport report = CheckJobCommand("участок.csv", FiveLoads, CableSize{2.5, ""}, true);
+    ASSERT_TRUE(report.Output.has_value());
+    EXPECT_TRUE(report.Output->starts_with("\xEF\xBB\xBF"));
+    EXPECT_NE(report.Output->find("\r\nКабель (мм²);2,5\r\n"), std::string::npos);
+    EXPECT_NE(report.Output->find("\r\n3;10;1;2,5;10,2192;0,4452;1,3356;\r\n"), std::string::npos);
+    EXPECT_NE(report.Output->find("\r\n4;10;1;2,5;9,9224;0,2968;0,5936;ниже минимума\r\n"), std::string::npos);
+    EXPECT_TRUE(report.Output->ends_with("\r\n5;10;1;2,5;9,774;0,1484;0,1484;ниже минимума\r\n"));
+}
+
+TEST(CheckJobCommand, WithoutCurrentTellsThereAreNoLoadsAndChecksNoRows)
+{
+    const CommaSeparator comma;
+    const CommandReport report =
+        CheckJobCommand("участок.csv", "S;12\r\nM;10\r\nC;2\r\nN;L;I\r\n1;10;\r\n", std::nullopt, false);
+    EXPECT_EQ(report.Status, ExitStatus::Done);
+    EXPECT_EQ(report.Messages, std::vector<std::string>{"нагрузок нет"});
+    ASSERT_TRUE(report.Output.has_value());
+    EXPECT_TRUE(report.Output->ends_with("Количество нагрузок питания;2\r\n"
+                                         "Кабель (мм²);\r\n"
+                                         "Требуемое сечение (мм²);0\r\n"
+                                         "Напряжение на последней нагрузке (В);\r\n"
+                                         "Потери в линии (Вт);\r\n"
+                                         "N;Длина Ln (м);Ток нагрузки (А);Сечение (мм²);Напряжение в узле (В);"
+                                         "Падение (В);Потери (Вт);Примечание\r\n"));
+}
+
+TEST(CheckJobCommand, RefusesAJobNoStandardSizeCarries)
+{
+    const CommaSeparator comma;
+    // 2000 m of loop at 100 A on a 2 V budget needs 1855 mm².
+    const std::string file = "S;12\r\nM;10\r\nC;1\r\nN;L;I\r\n1;1000;100\r\n";
+    const CommandReport report = CheckJobCommand("участок.csv", file, std::nullopt, false);
+    EXPECT_EQ(report.Status, ExitStatus::BadInput);
+    EXPECT_EQ(report.Messages, std::vector<std::string>{"требуемое сечение 1855 мм²: нет стандартного сечения"});
+    EXPECT_FALSE(report.Output.has_value());
+    // A cable named by the user is checked all the same.
+    EXPECT_EQ(CheckJobCommand("участок.csv", file, CableSize{2000, ""}, false).Status, ExitStatus::Done);
+}
+
+TEST(CheckJobCommand, AFaultOfTheCheckWritesNothing)
+{
+    const CommaSeparator comma;
+    // A drop beyond the range of doubles on a section next to nothing.
+    const CommandReport report =
+        CheckJobCommand("участок.csv", "S;12\r\nM;10\r\nC;1\r\nN;L;I\r\n1;10;100\r\n", CableSize{1e-307, ""}, false);
+    EXPECT_EQ(report.Status, ExitStatus::Fault);
+    EXPECT_EQ(report.Messages, std::vector<std::string>{"Floating point overflow."});
+    EXPECT_FALSE(report.Output.has_value());
+}
+
+TEST(FaultText, AddsTheStopWhereTheErrorBoxDoes)
+{
+    EXPECT_EQ(FaultText("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(FaultText("ошибка"), "ошибка.");
+    EXPECT_EQ(FaultText("done."), "done.");
+    EXPECT_EQ(FaultText("(1)"), "(1)");  // ")" is below "."
+    EXPECT_EQ(FaultText(""), "");
+}
+
+}  // namespace
