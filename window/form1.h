@@ -76,6 +76,11 @@ public:
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
 
+signals:
+    // The end of every command run, also of one stopped by a fault: State then
+    // holds what the command left.
+    void Calculated();
+
 protected:
     void changeEvent(QEvent* event) override;
 
