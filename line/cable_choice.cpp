@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "line/cable_check_texts.h"
+#include "line/checked_float.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& cho
     }
     const int rows = line.RowCount();
     result.Check = CheckCable(line, choice.Sections(rows, result.Required));
+    result.LossPercent = checked::Store(100.0L * result.Check.LossShare);
     for (int n = 1; n <= rows; ++n) {
         result.RowCables.push_back(*choice.RowCable(n, result.Required));
         result.OwnRowCables.push_back(choice.RowHasOwnCable(n, result.Required));

@@ -59,6 +59,7 @@ struct ChosenCableCheck {
     std::vector<CableSize> RowCables;   // index 0 = row 1, one per row of Check
     std::vector<bool> OwnRowCables;     // whether the row has a section of its own
     ChainCheck Check;                   // no rows while no current is drawn
+    double LossPercent = 0;             // Check.LossShare in percent
 };
 
 // Throws FloatFault as RequiredSection and CheckCable do.

@@ -143,6 +143,7 @@ TEST(CheckChosenCables, WorkedExampleOnTheDefaultAndOnChosenCables)
     EXPECT_EQ(NodeVoltages(onDefault.Check), (std::vector<double>{11.53625, 11.16525, 10.887, 10.7015, 10.60875}));
     ASSERT_EQ(onDefault.RowCables.size(), 5u);
     EXPECT_EQ(onDefault.OwnRowCables, std::vector<bool>(5, false));
+    EXPECT_DOUBLE_EQ(onDefault.LossPercent, 5.10125 / 60 * 100);
 
     choice.ChooseLine(Section(2.5), onDefault.Required);
     choice.ChooseRow(4, Section(6), onDefault.Required);
