@@ -5,12 +5,15 @@
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
 #include "window/controls/filled_label.h"
+#include "line/cable_choice.h"
 #include "line/form_commands.h"
 #include "line/line_state.h"
 #include "window/controls/picture_box.h"
 #include "window/controls/non_default_button.h"
 #include "window/controls/text_grid.h"
 
+class CableCheckWindow;
+class QAction;
 class QScrollArea;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
@@ -70,6 +73,15 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // "Проверка кабеля", Ctrl+T anywhere in the window: opens the cable check.
+    // Other menus may list it too.
+    QAction* CableCheckAction = nullptr;
+    // The cables chosen in the cable check; they outlive its window.
+    CableChoice ChosenCables;
+    // The cable check window, made when first opened and then kept.
+    CableCheckWindow* CableCheck = nullptr;
+    void ShowCableCheck();
+
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 
@@ -97,4 +109,5 @@ private:
     void BuildTabOrder();
     void BuildObjectNames();
     void BuildAccessibleNames();
+    void BuildCableCheckAction();
 };
