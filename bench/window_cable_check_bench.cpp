@@ -12,6 +12,7 @@
 
 #include "line/line_state.h"
 #include "line/number_text.h"
+
 #include "window/application.h"
 #include "window/cable_check_window.h"
 #include "window/controls/text_grid.h"
@@ -22,8 +23,14 @@ namespace {
 
 constexpr int Loads = MaxLoads;
 
-std::string LengthText(int n) { return std::to_string(5 + n % 17) + "," + std::to_string(n % 10); }
-std::string CurrentText(int n) { return "0," + std::to_string(1 + n % 9); }
+std::string LengthText(int n)
+{
+    return std::to_string(5 + n % 17) + "," + std::to_string(n % 10);
+}
+std::string CurrentText(int n)
+{
+    return "0," + std::to_string(1 + n % 9);
+}
 
 // The main window after "Расчет" with 1000 loads, and its cable check open.
 void OpenCheckOfThousandLoads(TForm1& form)
@@ -88,7 +95,7 @@ void FollowCommand(benchmark::State& state)
 }
 BENCHMARK(FollowCommand)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,8 +24,8 @@ std::string_view Trimmed(std::string_view text)
 double ThreeDigits(double area)
 {
     std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), area,
-                                       std::chars_format::scientific, 2);
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), area, std::chars_format::scientific, 2);
     double rounded = area;
     std::from_chars(digits.data(), written.ptr, rounded, std::chars_format::scientific);
     return rounded;
@@ -72,14 +72,14 @@ std::optional<CableSize> ParseCableText(std::string_view text)
     text = Trimmed(text);
     const auto bracket = text.find('(');
     if (bracket != std::string_view::npos) {
-        const std::optional<CableSize> awg = ParseCableSize(Trimmed(text.substr(0, bracket)));
+        std::optional<CableSize> awg = ParseCableSize(Trimmed(text.substr(0, bracket)));
         if (!awg || awg->Name.empty() || text != CableText(*awg)) {
             return std::nullopt;
         }
         return awg;
     }
     if (text.ends_with(SquareMillimetres)) {
-        const std::optional<CableSize> section =
+        std::optional<CableSize> section =
             ParseCableSize(Trimmed(text.substr(0, text.size() - SquareMillimetres.size())));
         if (!section || !section->Name.empty()) {
             return std::nullopt;

@@ -54,12 +54,12 @@ private:
 // The check of the chosen cables: what the cable check window shows, and what
 // any other view of the chosen cable reads.
 struct ChosenCableCheck {
-    double Required = 0;                // RequiredSection; 0: no current, nothing checked
-    std::optional<CableSize> Line;      // the line's cable
-    std::vector<CableSize> RowCables;   // index 0 = row 1, one per row of Check
-    std::vector<bool> OwnRowCables;     // whether the row has a section of its own
-    ChainCheck Check;                   // no rows while no current is drawn
-    double LossPercent = 0;             // Check.LossShare in percent
+    double Required = 0;               // RequiredSection; 0: no current, nothing checked
+    std::optional<CableSize> Line;     // the line's cable
+    std::vector<CableSize> RowCables;  // index 0 = row 1, one per row of Check
+    std::vector<bool> OwnRowCables;    // whether the row has a section of its own
+    ChainCheck Check;                  // no rows while no current is drawn
+    double LossPercent = 0;            // Check.LossShare in percent
 };
 
 // Throws FloatFault as RequiredSection and CheckCable do.

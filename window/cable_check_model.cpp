@@ -13,7 +13,7 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-} // namespace
+}  // namespace
 
 void CableCheckModel::Show(ChosenCableCheck check, std::vector<double> lengths)
 {
@@ -45,15 +45,24 @@ int CableCheckModel::columnCount(const QModelIndex& parent) const
 QString CableCheckModel::Text(const ChainRow& row, std::size_t i, int column) const
 {
     switch (column) {
-    case Number: return FromUtf8(RowNumberText(static_cast<int>(i) + 1));
-    case Length: return FromUtf8(ResultText(lengths_[i]));
-    case Current: return FromUtf8(ResultText(row.SegmentCurrent));
-    case Section: return FromUtf8(ShortCableText(check_.RowCables[i]));
-    case Voltage: return FromUtf8(ResultText(row.NodeVoltage));
-    case Drop: return FromUtf8(ResultText(row.Drop));
-    case Loss: return FromUtf8(ResultText(row.Loss));
-    case Mark: return row.BelowMinimum ? QString::fromUtf8(BelowMinimumText) : QString();
-    default: return {};
+    case Number:
+        return FromUtf8(RowNumberText(static_cast<int>(i) + 1));
+    case Length:
+        return FromUtf8(ResultText(lengths_[i]));
+    case Current:
+        return FromUtf8(ResultText(row.SegmentCurrent));
+    case Section:
+        return FromUtf8(ShortCableText(check_.RowCables[i]));
+    case Voltage:
+        return FromUtf8(ResultText(row.NodeVoltage));
+    case Drop:
+        return FromUtf8(ResultText(row.Drop));
+    case Loss:
+        return FromUtf8(ResultText(row.Loss));
+    case Mark:
+        return row.BelowMinimum ? QString::fromUtf8(BelowMinimumText) : QString();
+    default:
+        return {};
     }
 }
 
@@ -91,15 +100,24 @@ QVariant CableCheckModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Number: return QStringLiteral("N");
-    case Length: return QStringLiteral("Длина, м");
-    case Current: return QStringLiteral("Ток участка, А");
-    case Section: return QStringLiteral("Сечение");
-    case Voltage: return QStringLiteral("Напряжение, В");
-    case Drop: return QStringLiteral("Падение, В");
-    case Loss: return QStringLiteral("Потери, Вт");
-    case Mark: return QStringLiteral("Нагрузка");
-    default: return {};
+    case Number:
+        return QStringLiteral("N");
+    case Length:
+        return QStringLiteral("Длина, м");
+    case Current:
+        return QStringLiteral("Ток участка, А");
+    case Section:
+        return QStringLiteral("Сечение");
+    case Voltage:
+        return QStringLiteral("Напряжение, В");
+    case Drop:
+        return QStringLiteral("Падение, В");
+    case Loss:
+        return QStringLiteral("Потери, Вт");
+    case Mark:
+        return QStringLiteral("Нагрузка");
+    default:
+        return {};
     }
 }
 

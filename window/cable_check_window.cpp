@@ -12,6 +12,7 @@
 #include "line/cable_check_texts.h"
 #include "line/float_fault.h"
 #include "line/number_text.h"
+
 #include "window/cable_check_model.h"
 #include "window/cable_section_delegate.h"
 #include "window/cable_selector.h"
@@ -45,7 +46,7 @@ void MarkRed(QLabel& label)
     label.setPalette(red);
 }
 
-} // namespace
+}  // namespace
 
 CableCheckWindow::CableCheckWindow(TForm1& form)
     : QWidget(&form, Qt::Window), form_(form), separator_(RegionalDecimalSeparator())
@@ -182,7 +183,8 @@ void CableCheckWindow::EnterLineCable(const QString& text)
 
 void CableCheckWindow::EnterRowCable(int n, const QString& text)
 {
-    if (n < 1 || n > Rows->rowCount() || text == Rows->index(n - 1, CableCheckModel::Section).data(Qt::EditRole).toString())
+    if (n < 1 || n > Rows->rowCount() ||
+        text == Rows->index(n - 1, CableCheckModel::Section).data(Qt::EditRole).toString())
         return;
     RunHandler([this, n, &text] {
         const std::optional<CableSize> cable = ParseCableText(text.toStdString());

@@ -21,16 +21,16 @@ class CableCheckWindow : public QWidget {
 public:
     explicit CableCheckWindow(TForm1& form);
 
-    QLabel* RequiredValue = nullptr;   // "Требуемое сечение"
-    QLabel* IecValue = nullptr;        // the smallest IEC size of at least that
-    QLabel* AwgValue = nullptr;        // the smallest AWG size of at least that
-    QComboBox* LineSelector = nullptr; // "Кабель для всей линии"
+    QLabel* RequiredValue = nullptr;    // "Требуемое сечение"
+    QLabel* IecValue = nullptr;         // the smallest IEC size of at least that
+    QLabel* AwgValue = nullptr;         // the smallest AWG size of at least that
+    QComboBox* LineSelector = nullptr;  // "Кабель для всей линии"
     QTableView* Table = nullptr;
     CableCheckModel* Rows = nullptr;
     QLabel* LastVoltageValue = nullptr;
     QLabel* LossValue = nullptr;
-    QLabel* BelowMinimum = nullptr;    // which loads get too little
-    QLabel* Fault = nullptr;           // a fault of the check that followed a command
+    QLabel* BelowMinimum = nullptr;  // which loads get too little
+    QLabel* Fault = nullptr;         // a fault of the check that followed a command
     QLabel* Note = nullptr;
 
     // Checks the main window's line again. Called on every command; a fault

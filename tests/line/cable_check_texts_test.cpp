@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "line/cable_check_texts.h"
+
 #include "line_input.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "line/cable_check_texts.h"
 #include "line/cable_choice.h"
+
 #include "fault_message.h"
 #include "line_input.h"
 
@@ -64,9 +65,14 @@ TEST(CableChoice, DefaultIsTheSmallestIecSizeThatIsEnough)
         double line;
     };
     const Case cases[] = {
-        {WorkedExampleRequired, 4}, {4, 4}, {4.000000000000001, 6}, {0.01, 0.5}, {1000, 1000},
+        {WorkedExampleRequired, 4},
+        {4, 4},
+        {4.000000000000001, 6},
+        {0.01, 0.5},
+        {1000, 1000},
         // Beyond the series the largest size is checked, and fails.
-        {1500, 1000}, {1e300, 1000},
+        {1500, 1000},
+        {1e300, 1000},
         // No current drawn: no cable.
         {0, -1},
     };
@@ -148,8 +154,7 @@ TEST(CheckChosenCables, WorkedExampleOnTheDefaultAndOnChosenCables)
     choice.ChooseLine(Section(2.5), onDefault.Required);
     choice.ChooseRow(4, Section(6), onDefault.Required);
     const ChosenCableCheck chosen = CheckChosenCables(*line, choice);
-    EXPECT_EQ(NodeVoltages(chosen.Check),
-              NodeVoltages(CheckCable(*line, std::vector<double>{2.5, 2.5, 2.5, 6, 2.5})));
+    EXPECT_EQ(NodeVoltages(chosen.Check), NodeVoltages(CheckCable(*line, std::vector<double>{2.5, 2.5, 2.5, 6, 2.5})));
     EXPECT_EQ(chosen.Check.LoadsBelowMinimum, (std::vector<int>{5}));
     EXPECT_EQ(chosen.RowCables[3].Area, 6);
     EXPECT_EQ(chosen.RowCables[4].Area, 2.5);

@@ -15,11 +15,13 @@
 #include "line/cable_check_texts.h"
 #include "line/float_fault.h"
 #include "line/number_text.h"
-#include "modal_box_watcher.h"
+
 #include "window/cable_check_model.h"
 #include "window/cable_check_window.h"
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
+
+#include "modal_box_watcher.h"
 #include "window_test_main.h"
 
 namespace {
@@ -33,7 +35,7 @@ QString PowerOfTen(int zeros)
     return QLatin1Char('1') + QString(zeros, u'0');
 }
 
-} // namespace
+}  // namespace
 
 class CableCheckWindowTest : public QObject {
     Q_OBJECT
@@ -233,8 +235,7 @@ private slots:
         chooseLineCable("1,5");
         QCOMPARE(check()->LineSelector->currentText(), "1,5 мм²");
         QCOMPARE(column(CableCheckModel::Section), QStringList(5, "1,5 мм²"));
-        QCOMPARE(column(CableCheckModel::Voltage),
-                 QStringList({"10,76333", "9,774", "9,032", "8,537333", "8,29"}));
+        QCOMPARE(column(CableCheckModel::Voltage), QStringList({"10,76333", "9,774", "9,032", "8,537333", "8,29"}));
         QCOMPARE(column(CableCheckModel::Mark), QStringList({"", Below, Below, Below, Below}));
         QCOMPARE(redRows(), QList<bool>({false, true, true, true, true}));
         QCOMPARE(check()->BelowMinimum->text(), "Нагрузки ниже минимума: 2, 3, 4, 5");
@@ -329,8 +330,7 @@ private slots:
 
         openCheck();
         QCOMPARE(check()->LineSelector->currentText(), "2,5 мм²");
-        QCOMPARE(column(CableCheckModel::Section),
-                 QStringList({"10 мм²", "2,5 мм²", "2,5 мм²", "2,5 мм²", "2,5 мм²"}));
+        QCOMPARE(column(CableCheckModel::Section), QStringList({"10 мм²", "2,5 мм²", "2,5 мм²", "2,5 мм²", "2,5 мм²"}));
     }
 
     // 1e100 m and 1e105 A: the largest IEC size still holds the losses, while
