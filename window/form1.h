@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "window/controls/sunken_edit.h"
@@ -79,7 +80,7 @@ public:
     // The cables chosen in the cable check; they outlive its window.
     CableChoice ChosenCables;
     // The cable check window, made when first opened and then kept.
-    CableCheckWindow* CableCheck = nullptr;
+    QPointer<CableCheckWindow> CableCheck;
     void ShowCableCheck();
 
     // The input field Edit1, Edit2 or Edit3.

@@ -280,6 +280,17 @@ private slots:
         editRowCable(2, "abc");
         QCOMPARE(ownSections(), QList<bool>({false, false, false, false, true}));
 
+        // Typing into a section cell opens its editor with what is typed.
+        QTableView* table = check()->Table;
+        table->setCurrentIndex(check()->Rows->index(0, CableCheckModel::Section));
+        QTest::keyClick(table, '1');
+        auto* editor = table->viewport()->findChild<QComboBox*>();
+        QVERIFY(editor != nullptr);
+        QTest::keyClick(editor->lineEdit(), '0');
+        QCOMPARE(editor->currentText(), "10");
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(column(CableCheckModel::Section).first(), "10 мм²");
+
         // Another line cable: every row takes it.
         chooseLineCable("6");
         QCOMPARE(column(CableCheckModel::Section), QStringList(5, "6 мм²"));
@@ -326,7 +337,7 @@ private slots:
         editRowCable(1, "10");
         check()->close();
         delete form->CableCheck;
-        form->CableCheck = nullptr;
+        QCOMPARE(check(), nullptr);
 
         openCheck();
         QCOMPARE(check()->LineSelector->currentText(), "2,5 мм²");
