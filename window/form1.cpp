@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "window/cable_check_window.h"
 #include "window/handler_guard.h"
 #include "window/controls/form_font.h"
 #include "window/start_up.h"
@@ -16,6 +17,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildTabOrder();
     BuildObjectNames();
     BuildAccessibleNames();
+    BuildCableCheckAction();
 
     BindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -25,7 +27,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Before the state it reads goes.
+    delete CableCheck;
+}
 
 void TForm1::changeEvent(QEvent* event)
 {

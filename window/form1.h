@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
 #include "window/controls/filled_label.h"
+#include "line/cable_choice.h"
 #include "line/form_commands.h"
 #include "line/line_state.h"
 #include "window/controls/picture_box.h"
 #include "window/controls/non_default_button.h"
 #include "window/controls/text_grid.h"
 
+class CableCheckWindow;
+class QAction;
 class QScrollArea;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
@@ -73,11 +77,25 @@ public:
     // Opens the job file named on the command line, once FormCreate has run.
     void OpenJobAtStart(const QString& path);
 
+    // "Проверка кабеля", Ctrl+T anywhere in the window: opens the cable check.
+    // Other menus may list it too.
+    QAction* CableCheckAction = nullptr;
+    // The cables chosen in the cable check; they outlive its window.
+    CableChoice ChosenCables;
+    // The cable check window, made when first opened and then kept.
+    QPointer<CableCheckWindow> CableCheck;
+    void ShowCableCheck();
+
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
+
+signals:
+    // The end of every command run, also of one stopped by a fault: State then
+    // holds what the command left.
+    void Calculated();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -95,4 +113,5 @@ private:
     void BuildTabOrder();
     void BuildObjectNames();
     void BuildAccessibleNames();
+    void BuildCableCheckAction();
 };

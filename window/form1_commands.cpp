@@ -67,6 +67,7 @@ void TForm1::RunCommand(CommandOutcome (*command)(LineState&, const FormTextSour
     StringGrid1->CommitEditor();
     const CommandOutcome outcome = command(State, WindowTexts(*this));
     ApplyWrites(outcome);
+    emit Calculated();
     if (outcome.Faulted())
         throw FloatFault(outcome.Fault);
 }

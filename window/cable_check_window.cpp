@@ -1,0 +1,273 @@
+#include "window/cable_check_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "line/cable_check_texts.h"
+#include "line/float_fault.h"
+#include "line/number_text.h"
+
+#include "window/cable_check_model.h"
+#include "window/cable_section_delegate.h"
+#include "window/cable_selector.h"
+#include "window/controls/form_font.h"
+#include "window/error_box.h"
+#include "window/handler_guard.h"
+#include "window/form1.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Volts(double value)
+{
+    return FromUtf8(NumberToText(value)) + QStringLiteral(" В");
+}
+
+QLabel* Value(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void MarkRed(QLabel& label)
+{
+    QPalette red = label.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label.setPalette(red);
+}
+
+}  // namespace
+
+CableCheckWindow::CableCheckWindow(TForm1& form)
+    : QWidget(&form, Qt::Window), form_(form), separator_(RegionalDecimalSeparator())
+{
+    setWindowTitle(QStringLiteral("Проверка кабеля"));
+    setObjectName(QStringLiteral("CableCheck"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(FormFont(QStringLiteral("MS Sans Serif"), 11));
+
+    RequiredValue = Value(this);
+    IecValue = Value(this);
+    AwgValue = Value(this);
+    LineSelector = new QComboBox(this);
+    MakeCableSelector(*LineSelector);
+    LineSelector->setAccessibleName(QStringLiteral("Кабель для всей линии"));
+
+    auto* top = new QFormLayout;
+    top->addRow(QStringLiteral("Требуемое сечение:"), RequiredValue);
+    top->addRow(QStringLiteral("Наименьшее сечение IEC:"), IecValue);
+    top->addRow(QStringLiteral("Размер AWG:"), AwgValue);
+    top->addRow(QStringLiteral("Кабель для всей линии:"), LineSelector);
+
+    Rows = new CableCheckModel(this);
+    Table = new QTableView(this);
+    Table->setModel(Rows);
+    Table->setItemDelegate(new CableSectionDelegate(Table));
+    Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->hide();
+    // Rows of one fixed height: a thousand of them cost no measuring.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(22);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; column < CableCheckModel::ColumnCount; ++column)
+        Table->setColumnWidth(column, ColumnWidths[column]);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setAccessibleName(QStringLiteral("Нагрузки"));
+
+    LastVoltageValue = Value(this);
+    LossValue = Value(this);
+    auto* totals = new QFormLayout;
+    totals->addRow(QStringLiteral("Напряжение на последней нагрузке:"), LastVoltageValue);
+    totals->addRow(QStringLiteral("Потери в линии:"), LossValue);
+
+    BelowMinimum = Value(this);
+    Fault = Value(this);
+    MarkRed(*Fault);
+    Fault->hide();
+    Note = new QLabel(QString::fromUtf8(DropOnlyNoteText), this);
+    Note->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Table, 1);
+    layout->addLayout(totals);
+    layout->addWidget(BelowMinimum);
+    layout->addWidget(Fault);
+    layout->addWidget(Note);
+    resize(720, 560);
+
+    connect(LineSelector, &QComboBox::activated, this, &CableCheckWindow::ChooseLineCable);
+    connect(LineSelector->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { EnterLineCable(LineSelector->currentText()); });
+    // Queued, so that the row is checked after the editor has closed and any
+    // error box opens outside the view's editing.
+    connect(Rows, &CableCheckModel::SectionEntered, this, &CableCheckWindow::EnterRowCable, Qt::QueuedConnection);
+    form.installEventFilter(this);
+    connect(&form, &TForm1::Calculated, this, [this] {
+        if (isVisible())
+            RunHandler([this] { Follow(); });
+    });
+}
+
+bool CableCheckWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // It closes with the main window (which ends the program), never stays alone.
+    if (watched == &form_ && event->type() == QEvent::Close)
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CableCheckWindow::Follow()
+{
+    if (separator_ != RegionalDecimalSeparator()) {
+        separator_ = RegionalDecimalSeparator();
+        WriteCableSelectorItems(*LineSelector);
+    }
+    try {
+        form_.ChosenCables.Settle(RequiredSection(form_.State));
+        Show(CheckChosenCables(form_.State, form_.ChosenCables));
+    } catch (const FloatFault& fault) {
+        ShowFault(QString::fromUtf8(fault.what()));
+    }
+}
+
+void CableCheckWindow::ChooseLineCable(int item)
+{
+    RunHandler([this, item] {
+        const auto& cables = OfferedCables();
+        if (item < 0 || item >= static_cast<int>(cables.size()))
+            return;
+        try {
+            CableChoice candidate = form_.ChosenCables;
+            candidate.ChooseLine(cables[static_cast<std::size_t>(item)], RequiredSection(form_.State));
+            Apply(candidate);
+        } catch (...) {
+            ShowLineCable();
+            throw;
+        }
+    });
+}
+
+void CableCheckWindow::EnterLineCable(const QString& text)
+{
+    // Leaving the selector as it was shown is no choice (focus leaves it when
+    // any box opens).
+    if (text == shownLineCable_)
+        return;
+    RunHandler([this, &text] {
+        try {
+            if (const std::optional<CableSize> cable = ParseCableText(text.toStdString())) {
+                CableChoice candidate = form_.ChosenCables;
+                candidate.ChooseLine(*cable, RequiredSection(form_.State));
+                Apply(candidate);
+            }
+        } catch (...) {
+            ShowLineCable();
+            throw;
+        }
+        ShowLineCable();
+    });
+}
+
+void CableCheckWindow::EnterRowCable(int n, const QString& text)
+{
+    if (n < 1 || n > Rows->rowCount() ||
+        text == Rows->index(n - 1, CableCheckModel::Section).data(Qt::EditRole).toString())
+        return;
+    RunHandler([this, n, &text] {
+        const std::optional<CableSize> cable = ParseCableText(text.toStdString());
+        if (!cable)
+            return;
+        const double required = RequiredSection(form_.State);
+        const std::optional<CableSize> before = form_.ChosenCables.RowCable(n, required);
+        if (before && SameCable(*before, *cable))
+            return;
+        CableChoice candidate = form_.ChosenCables;
+        candidate.ChooseRow(n, *cable, required);
+        Apply(candidate);
+    });
+}
+
+void CableCheckWindow::Apply(const CableChoice& candidate)
+{
+    const ChosenCableCheck check = CheckChosenCables(form_.State, candidate);
+    form_.ChosenCables = candidate;
+    Show(check);
+}
+
+void CableCheckWindow::Show(const ChosenCableCheck& check)
+{
+    required_ = check.Required;
+    const bool loads = check.Required > 0;
+    RequiredValue->setText(loads ? FromUtf8(NumberToText(check.Required)) + QStringLiteral(" мм²")
+                                 : QString::fromUtf8(NoLoadsText));
+    QString iec;
+    QString awg;
+    if (loads) {
+        const std::optional<double> smallestIec = SmallestIecSize(check.Required);
+        iec = smallestIec ? FromUtf8(CableText({*smallestIec, ""})) : QString::fromUtf8(NoIecSizeText);
+        const std::optional<CableSize> smallestAwg = SmallestAwgSize(check.Required);
+        awg = smallestAwg ? FromUtf8(CableText(*smallestAwg)) : QString::fromUtf8(NoAwgSizeText);
+    }
+    IecValue->setText(iec);
+    AwgValue->setText(awg);
+    ShowLineCable();
+
+    ShowTotals(check);
+    std::vector<double> lengths;
+    lengths.reserve(check.Check.Rows.size());
+    for (int n = 1; n <= static_cast<int>(check.Check.Rows.size()); ++n)
+        lengths.push_back(form_.State.StoredLength(n));
+    Rows->Show(check, std::move(lengths));
+    Fault->hide();
+}
+
+void CableCheckWindow::ShowTotals(const ChosenCableCheck& chosen)
+{
+    const ChainCheck& check = chosen.Check;
+    if (check.Rows.empty()) {
+        LastVoltageValue->clear();
+        LossValue->clear();
+        BelowMinimum->clear();
+        return;
+    }
+    LastVoltageValue->setText(Volts(check.LastVoltage));
+    LossValue->setText(FromUtf8(NumberToText(check.TotalLoss)) + QStringLiteral(" Вт, ") +
+                       FromUtf8(NumberToText(chosen.LossPercent)) + QStringLiteral(" % мощности источника"));
+    if (check.LoadsBelowMinimum.empty()) {
+        BelowMinimum->setText(QString::fromUtf8(NoneBelowMinimumText));
+        BelowMinimum->setPalette(palette());
+    } else {
+        BelowMinimum->setText(FromUtf8(LoadsBelowMinimumText(check.LoadsBelowMinimum)));
+        MarkRed(*BelowMinimum);
+    }
+}
+
+void CableCheckWindow::ShowLineCable()
+{
+    const std::optional<CableSize> line = form_.ChosenCables.LineCable(required_);
+    shownLineCable_ = line ? FromUtf8(CableText(*line)) : QString();
+    LineSelector->setCurrentIndex(LineSelector->findText(shownLineCable_));
+    LineSelector->setEditText(shownLineCable_);
+}
+
+void CableCheckWindow::ShowFault(const QString& message)
+{
+    Show(ChosenCableCheck{});
+    RequiredValue->clear();
+    Fault->setText(ErrorBoxText(message));
+    Fault->show();
+}

@@ -1,0 +1,27 @@
+// The main window's way into the cable check: an action with its shortcut,
+// added to the window itself so that nothing in the layout changes.
+#include <QAction>
+
+#include "window/cable_check_window.h"
+#include "window/handler_guard.h"
+#include "window/form1.h"
+
+void TForm1::BuildCableCheckAction()
+{
+    CableCheckAction = new QAction(QStringLiteral("Проверка кабеля"), this);
+    CableCheckAction->setObjectName(QStringLiteral("CableCheckAction"));
+    CableCheckAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    CableCheckAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(CableCheckAction);
+    BindHandler(CableCheckAction, &QAction::triggered, this, &TForm1::ShowCableCheck);
+}
+
+void TForm1::ShowCableCheck()
+{
+    if (CableCheck == nullptr)
+        CableCheck = new CableCheckWindow(*this);
+    CableCheck->Follow();
+    CableCheck->show();
+    CableCheck->raise();
+    CableCheck->activateWindow();
+}
