@@ -22,8 +22,8 @@ std::string RejectionNotice(std::string_view fileName, const std::vector<Rejecte
     }
     if (count == 0)
         return {};
-    std::string notice = "В файле «" + std::string(fileName) + "» не принято значений: " + std::to_string(count)
-        + ". Это не положительные числа; вместо них взяты действующие значения.";
+    std::string notice = "В файле «" + std::string(fileName) + "» не принято значений: " + std::to_string(count) +
+                         ". Это не положительные числа; вместо них взяты действующие значения.";
     if (named > 0)
         notice += (count > named ? "\nПервые из них:" : "\nГде они:") + places;
     return notice;

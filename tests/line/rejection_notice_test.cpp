@@ -41,4 +41,4 @@ TEST(RejectionNotice, NothingToTellForEmptyTextsOrNone)
     EXPECT_EQ(NoticeFor("S;12\nM;10\nC;1\nN;L;I\n1;10;1\n"), "");
 }
 
-} // namespace
+}  // namespace
