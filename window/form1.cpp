@@ -20,12 +20,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
     RunHandler([this] { FormCreate(); });
+    BuildActions();
+    BuildJobTracking();
 
     // The focus starts in Edit1 with nothing selected.
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window on its way out commits the cell editor; the fields
+    // and the grid then no longer tell this half-destroyed form.
+    for (QObject* sender : {static_cast<QObject*>(StringGrid1), static_cast<QObject*>(Edit1),
+                            static_cast<QObject*>(Edit2), static_cast<QObject*>(Edit3)})
+        disconnect(sender, nullptr, this, nullptr);
+}
 
 void TForm1::changeEvent(QEvent* event)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <vector>
 
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
@@ -11,6 +16,9 @@
 #include "window/controls/non_default_button.h"
 #include "window/controls/text_grid.h"
 
+class JobDropCatcher;
+struct JobRun;
+class QAction;
 class QScrollArea;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
@@ -63,7 +71,7 @@ public:
     QWidget* ClientArea = nullptr;
     QScrollArea* ScrollBox = nullptr;
 
-    // The values of the calculation; only the three handlers change them.
+    // The values of the calculation; only the handlers change them.
     LineState State;
 
     void FormCreate();
@@ -73,11 +81,50 @@ public:
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 
+    // Job files. Opening runs the job as a new window would (RunJob) and shows
+    // every text of that run; saving writes the entered texts. The *File
+    // halves do the work without a file dialog; a refused file or a failed
+    // save is told in a message box and leaves the window as it was.
+    //
+    // Ctrl+O: asks whether to save the changes, then for a file.
+    void OpenJob();
+    // Throws FloatFault, after showing the job, when its calculation faults.
+    bool OpenJobFile(const QString& path);
+    // The file named on the command line, opened in the handler guard.
+    void OpenJobAtStart(const QString& path);
+    // Ctrl+S: asks for a name when the job has none, or when the file opened
+    // holds more than saving writes (a spreadsheet's own content).
+    bool SaveJob();
+    // Ctrl+Shift+S.
+    bool SaveJobAs();
+    bool SaveJobFile(const QString& path);
+    // The job's file since it was opened or saved, else empty.
+    [[nodiscard]] QString JobPath() const { return jobPath_; }
+    // A field, length or current differs from what was last opened or saved.
+    [[nodiscard]] bool HasUnsavedChanges() const;
+
+    // The table's clipboard: a selected block as tab-separated rows; a paste
+    // into the length and current columns.
+    void CopyCells();
+    void PasteCells();
+
+    // The entries of the table's context menu, in order.
+    [[nodiscard]] const QList<QAction*>& TableMenuActions() const { return tableMenuActions_; }
+    // Appends an entry; its shortcut then works anywhere in the window.
+    void AddTableMenuAction(QAction* action);
+
+    QAction* OpenAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* CopyAction = nullptr;
+    QAction* PasteAction = nullptr;
+
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs one command of line/form_commands on the window's texts.
@@ -92,4 +139,25 @@ private:
     void BuildTabOrder();
     void BuildObjectNames();
     void BuildAccessibleNames();
+    void BuildActions();
+    void BuildJobTracking();
+
+    // Asks to save the changes, if any; false when the user cancelled or the
+    // save failed.
+    bool MayDiscardChanges();
+    void OpenDroppedJob(const QString& path);
+    void ShowJob(const JobRun& run);
+    void TakeSavedTexts();
+    void ShowChanges();
+    [[nodiscard]] QString SavedCell(int column, int row) const;
+    void KeepSavedWhereUnchanged(const FormWrite& write);
+
+    QString jobPath_;
+    // The file opened holds more than saving writes, so Ctrl+S asks for a name.
+    bool jobHoldsMore_ = false;
+    // The texts last opened or saved: fields, and length and current of rows from 1.
+    std::array<QString, 3> savedFields_;
+    std::vector<std::array<QString, 2>> savedRows_;
+    QList<QAction*> tableMenuActions_;
+    JobDropCatcher* dropCatcher_ = nullptr;
 };
