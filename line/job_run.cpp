@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "line/number_text.h"
+
 std::unique_ptr<JobRun> RunJob(const Job& job)
 {
     auto run = std::make_unique<JobRun>();
@@ -60,5 +62,9 @@ std::optional<TextPlace> PlaceInFile(const RejectedText& rejected, const JobRead
 
 bool IsReportedRejection(const RejectedText& rejected)
 {
-    return !rejected.Text.empty();
+    if (rejected.Text.empty())
+        return false;
+    // A cell that reads as 0 ("0", "0,0") gets the 0 it asks for: the program
+    // itself writes "0" back for a rejected new row, and a saved job holds it.
+    return rejected.InField || ParseNumber(rejected.Text) != 0;
 }

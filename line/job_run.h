@@ -33,6 +33,7 @@ Job JobOf(const FormTexts& texts, int countInForce);
 // text the file did not hold (an empty cell of a row the file did not have).
 std::optional<TextPlace> PlaceInFile(const RejectedText& rejected, const JobReadResult& file);
 
-// A rejection worth telling: the text was not empty. An empty cell or field
-// falls back to its start-up value without a word, as in the window.
+// A rejection worth telling: the text was not empty, and for a cell, did not
+// read as 0. An empty cell or field, or a cell's "0", falls back without a word,
+// as in the window.
 bool IsReportedRejection(const RejectedText& rejected);

@@ -17,11 +17,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildTabOrder();
     BuildObjectNames();
     BuildAccessibleNames();
-    BuildCableCheckAction();
 
     BindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     RunHandler([this] { FormCreate(); });
+    BuildActions();
+    BuildCableCheckAction();
+    BuildJobTracking();
 
     // The focus starts in Edit1 with nothing selected.
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -31,6 +33,11 @@ TForm1::~TForm1()
 {
     // Before the state it reads goes.
     delete CableCheck;
+    // Closing the window on its way out commits the cell editor; the fields
+    // and the grid then no longer tell this half-destroyed form.
+    for (QObject* sender : {static_cast<QObject*>(StringGrid1), static_cast<QObject*>(Edit1),
+                            static_cast<QObject*>(Edit2), static_cast<QObject*>(Edit3)})
+        disconnect(sender, nullptr, this, nullptr);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QList>
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <vector>
 
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
@@ -14,6 +19,8 @@
 #include "window/controls/text_grid.h"
 
 class CableCheckWindow;
+class JobDropCatcher;
+struct JobRun;
 class QAction;
 class QScrollArea;
 
@@ -67,15 +74,12 @@ public:
     QWidget* ClientArea = nullptr;
     QScrollArea* ScrollBox = nullptr;
 
-    // The values of the calculation; only the three handlers change them.
+    // The values of the calculation; only the handlers change them.
     LineState State;
 
     void FormCreate();
     void Button1Click();
     void Button2Click();
-
-    // Opens the job file named on the command line, once FormCreate has run.
-    void OpenJobAtStart(const QString& path);
 
     // "Проверка кабеля", Ctrl+T anywhere in the window: opens the cable check.
     // Other menus may list it too.
@@ -89,6 +93,44 @@ public:
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 
+    // Job files. Opening runs the job as a new window would (RunJob) and shows
+    // every text of that run; saving writes the entered texts. The *File
+    // halves do the work without a file dialog; a refused file or a failed
+    // save is told in a message box and leaves the window as it was.
+    //
+    // Ctrl+O: asks whether to save the changes, then for a file.
+    void OpenJob();
+    // Throws FloatFault, after showing the job, when its calculation faults.
+    bool OpenJobFile(const QString& path);
+    // The file named on the command line, opened in the handler guard.
+    void OpenJobAtStart(const QString& path);
+    // Ctrl+S: asks for a name when the job has none, or when the file opened
+    // holds more than saving writes (a spreadsheet's own content).
+    bool SaveJob();
+    // Ctrl+Shift+S.
+    bool SaveJobAs();
+    bool SaveJobFile(const QString& path);
+    // The job's file since it was opened or saved, else empty.
+    [[nodiscard]] QString JobPath() const { return jobPath_; }
+    // A field, length or current differs from what was last opened or saved.
+    [[nodiscard]] bool HasUnsavedChanges() const;
+
+    // The table's clipboard: a selected block as tab-separated rows; a paste
+    // into the length and current columns.
+    void CopyCells();
+    void PasteCells();
+
+    // The entries of the table's context menu, in order.
+    [[nodiscard]] const QList<QAction*>& TableMenuActions() const { return tableMenuActions_; }
+    // Appends an entry; its shortcut then works anywhere in the window.
+    void AddTableMenuAction(QAction* action);
+
+    QAction* OpenAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* CopyAction = nullptr;
+    QAction* PasteAction = nullptr;
+
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
 
@@ -99,6 +141,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs one command of line/form_commands on the window's texts.
@@ -114,4 +157,25 @@ private:
     void BuildObjectNames();
     void BuildAccessibleNames();
     void BuildCableCheckAction();
+    void BuildActions();
+    void BuildJobTracking();
+
+    // Asks to save the changes, if any; false when the user cancelled or the
+    // save failed.
+    bool MayDiscardChanges();
+    void OpenDroppedJob(const QString& path);
+    void ShowJob(const JobRun& run);
+    void TakeSavedTexts();
+    void ShowChanges();
+    [[nodiscard]] QString SavedCell(int column, int row) const;
+    void KeepSavedWhereUnchanged(const FormWrite& write);
+
+    QString jobPath_;
+    // The file opened holds more than saving writes, so Ctrl+S asks for a name.
+    bool jobHoldsMore_ = false;
+    // The texts last opened or saved: fields, and length and current of rows from 1.
+    std::array<QString, 3> savedFields_;
+    std::vector<std::array<QString, 2>> savedRows_;
+    QList<QAction*> tableMenuActions_;
+    JobDropCatcher* dropCatcher_ = nullptr;
 };

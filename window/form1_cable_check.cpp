@@ -1,5 +1,6 @@
 // The main window's way into the cable check: an action with its shortcut,
-// added to the window itself so that nothing in the layout changes.
+// added to the window itself so that nothing in the layout changes, and an
+// entry of the table's context menu.
 #include <QAction>
 
 #include "window/cable_check_window.h"
@@ -12,7 +13,7 @@ void TForm1::BuildCableCheckAction()
     CableCheckAction->setObjectName(QStringLiteral("CableCheckAction"));
     CableCheckAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     CableCheckAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(CableCheckAction);
+    AddTableMenuAction(CableCheckAction);
     BindHandler(CableCheckAction, &QAction::triggered, this, &TForm1::ShowCableCheck);
 }
 

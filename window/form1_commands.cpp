@@ -46,6 +46,7 @@ void TForm1::ApplyWrites(const CommandOutcome& outcome)
 {
     const TextGrid::UpdateBlock writing(*StringGrid1);
     for (const FormWrite& write : outcome.Writes) {
+        KeepSavedWhereUnchanged(write);
         switch (write.What) {
         case FormWrite::Kind::Field:
             Field(write.Field)->setText(QString::fromStdString(write.Text));

@@ -1,6 +1,7 @@
 #include "window/start_up.h"
 
 #include "window/application_title.h"
+#include "window/translation.h"
 #include "window/pictures/pictures.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ void PrepareApplication()
     // display name to every window caption, and the main window's stays empty.
     QCoreApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
     QApplication::setWindowIcon(ApplicationIcon());
+    LoadQtTranslation();
     ReadRegionalDecimalSeparator();
 }

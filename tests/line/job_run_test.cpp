@@ -39,7 +39,7 @@ TEST(JobRun, RejectedTextsFallBackToStartUpValuesAndNameTheirPlace)
 {
     const CommaSeparator comma;
     const JobReadResult file = ReadJob("Supply;abc\r\nMinimum;10\r\nCount;3\r\nN;L;I\r\n"
-                                       "1;10;x\r\n\r\n2;1.5;1\r\n");
+                                       "1;10;x\r\n\r\n2;1.5;1\r\n3;0;0\r\n");
     const auto run = RunJob(file.Job);
     EXPECT_EQ(run->Texts.FieldText(FormField::Supply), "12");
     EXPECT_EQ(run->Texts.CellText(2, 1), "0");
@@ -53,8 +53,8 @@ TEST(JobRun, RejectedTextsFallBackToStartUpValuesAndNameTheirPlace)
         ASSERT_TRUE(place.has_value());
         reported.push_back(*place);
     }
-    // Row 3 lies within the count but not in the file: its empty cells fall
-    // back without a report.
+    // Row 3's "0"s (what the program writes back for a rejected new row) fall
+    // back to the 0 they ask for without a report.
     EXPECT_EQ(reported, (std::vector<TextPlace>{{1, 2}, {5, 3}}));
 }
 

@@ -1,9 +1,11 @@
 // The string grid: texts kept by (column, row) whatever the row count, the
 // fixed row that goes for good, and the in-place editor.
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -243,6 +245,58 @@ private slots:
         QCOMPARE(grid->model()->headerData(1, Qt::Vertical).toString(), "2");
         grid->SetRowCount(9);
         QCOMPARE(grid->model()->index(7, 2).data().toString(), "hidden");
+    }
+
+    void cellsChangedTellsOfHiddenRowsAndOnceForAnUpdate()
+    {
+        QSignalSpy changes(grid, &TextGrid::CellsChanged);
+        grid->SetCell(1, 40, "hidden");
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(grid->RowsHeld(), 40);
+        {
+            const TextGrid::UpdateBlock block(*grid);
+            grid->SetCell(1, 1, "1");
+            grid->SetCell(2, 50, "2");
+        }
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(grid->RowsHeld(), 50);
+    }
+
+    void resetEmptiesEveryCellAndBringsTheFixedRowBack()
+    {
+        grid->SetCell(1, 1, "10");
+        grid->SetCell(4, 30, "hidden");
+        grid->SetRowCount(1);
+        grid->setFocus(Qt::TabFocusReason);
+        QSignalSpy changes(grid, &TextGrid::CellsChanged);
+        grid->Reset(6);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(grid->FixedRows(), 1);
+        QCOMPARE(grid->RowCount(), 6);
+        QCOMPARE(grid->RowsHeld(), 0);
+        QCOMPARE(grid->Cell(1, 1), QString());
+        QCOMPARE(grid->Cell(4, 30), QString());
+        QVERIFY(grid->horizontalHeader()->isVisible());
+        QCOMPARE(grid->rowHeight(0), 25);
+        // Still in the grid, editing its first cell.
+        QCOMPARE(grid->CurrentCol(), 1);
+        QCOMPARE(grid->CurrentRow(), 1);
+        QVERIFY(FocusedEditor() != nullptr);
+        QCOMPARE(FocusedEditor(), grid->Editor());
+    }
+
+    // The editor lets the shortcuts have its copy and paste keys first; with
+    // none to take them it pastes itself.
+    void editorPastesItselfWithoutAShortcut()
+    {
+        QGuiApplication::clipboard()->setText("7,5");
+        grid->setFocus(Qt::TabFocusReason);
+        QLineEdit* editor = FocusedEditor();
+        QVERIFY(editor != nullptr);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), "7,5");
+        QCOMPARE(grid->EnteredCell(1, 1), "7,5");
+        QCOMPARE(grid->Cell(1, 1), QString());
     }
 
     void thousandsOfWritesKeepEveryText()

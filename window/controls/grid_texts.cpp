@@ -23,10 +23,12 @@ void GridTexts::SetCell(int col, int row, const QString& text)
     }
     texts_[r][static_cast<std::size_t>(col)] = text;
 
-    if (updating_ > 0)
+    if (updating_ > 0) {
         changedWhileUpdating_ = true;
-    else
-        AnnounceCell(col, row);
+        return;
+    }
+    AnnounceCell(col, row);
+    emit TextsChanged();
 }
 
 void GridTexts::EndUpdate()
@@ -35,6 +37,7 @@ void GridTexts::EndUpdate()
         return;
     changedWhileUpdating_ = false;
     AnnounceAll();
+    emit TextsChanged();
 }
 
 void GridTexts::AnnounceCell(int col, int row)
@@ -85,6 +88,17 @@ void GridTexts::SetRowCount(int rows)
         rowCount_ = rows;
         endRemoveRows();
     }
+}
+
+void GridTexts::Reset()
+{
+    beginResetModel();
+    texts_.clear();
+    changedWhileUpdating_ = false;
+    fixedRows_ = 1;
+    rowCount_ = 2;
+    endResetModel();
+    emit TextsChanged();
 }
 
 int GridTexts::rowCount(const QModelIndex& parent) const

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] int FixedRows() const { return fixedRows_; }
     // At 1 or less the grid keeps 1 row and loses its fixed row for good.
     void SetRowCount(int rows);
+    // The highest row any text was written in (0 when none).
+    [[nodiscard]] int RowsHeld() const { return texts_.empty() ? 0 : static_cast<int>(texts_.size()) - 1; }
+    // No texts, the fixed row back and 2 rows, as when the grid was made.
+    void Reset();
 
     // Accessible names of columns 0 to 6.
     void SetColumnNames(const QStringList& names) { columnNames_ = names; }
@@ -44,6 +48,9 @@ public:
 signals:
     // A fixed cell's text changed: column 0 of a shown row, or row 0 while fixed.
     void FixedCellChanged(int col, int row);
+    // Texts were written or cleared, in any row (hidden ones too); once for
+    // all the writes of an update.
+    void TextsChanged();
 
 private:
     void AnnounceCell(int col, int row);

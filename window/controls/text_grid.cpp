@@ -7,10 +7,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -29,11 +35,12 @@ TextGrid::TextGrid(QWidget* parent) : QTableView(parent), texts_(new GridTexts(t
 
     auto* delegate = new GridCellDelegate(this);
     setItemDelegate(delegate);
-    connect(delegate, &GridCellDelegate::EditorCreated, this, [this](QLineEdit* editor) { editor_ = editor; });
+    connect(delegate, &GridCellDelegate::EditorCreated, this, &TextGrid::TakeEditor);
     connect(delegate, &GridCellDelegate::EditorDestroyed, this, [this](QWidget* editor) {
         if (editor_ == editor)
             editor_ = nullptr;
     });
+    connect(texts_, &GridTexts::TextsChanged, this, &TextGrid::CellsChanged);
     connect(texts_, &GridTexts::FixedCellChanged, this, [this](int col, int row) {
         if (col == 0 && row == 0 && corner_ != nullptr)
             corner_->update();
@@ -103,6 +110,24 @@ int TextGrid::FixedRows() const
     return texts_->FixedRows();
 }
 
+int TextGrid::RowsHeld() const
+{
+    return texts_->RowsHeld();
+}
+
+void TextGrid::Reset(int rows)
+{
+    // The model's reset closes the editor, whose going would pass the focus on.
+    const bool hadFocus = FocusInside();
+    texts_->Reset();
+    SetRowCount(rows);
+    ApplyFixedRows();
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
 void TextGrid::SetRowCount(int rows)
 {
     const int fixedBefore = texts_->FixedRows();
@@ -131,9 +156,9 @@ void TextGrid::SetCurrentCell(int col, int row)
 void TextGrid::ApplyFixedRows()
 {
     // No fixed row: row 0 is an ordinary row of the fixed row's height.
-    horizontalHeader()->setVisible(texts_->FixedRows() > 0);
-    if (texts_->FixedRows() == 0)
-        verticalHeader()->resizeSection(0, FixedRowHeight + LineWidth);
+    const bool fixedRow = texts_->FixedRows() > 0;
+    horizontalHeader()->setVisible(fixedRow);
+    verticalHeader()->resizeSection(0, (fixedRow ? DefaultRowHeight : FixedRowHeight) + LineWidth);
     if (!currentIndex().isValid())
         selectionModel()->setCurrentIndex(texts_->index(0, 0), QItemSelectionModel::ClearAndSelect);
 }
@@ -142,6 +167,70 @@ void TextGrid::CommitEditor()
 {
     if (editor_ != nullptr)
         commitData(editor_);
+}
+
+QString TextGrid::EnteredCell(int col, int row) const
+{
+    if (editor_ != nullptr && col == CurrentCol() && row == CurrentRow())
+        return editor_->text();
+    return Cell(col, row);
+}
+
+QRect TextGrid::SelectedCells() const
+{
+    QRect cells;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        cells |= QRect(QPoint(range.left() + 1, range.top() + texts_->FixedRows()),
+                       QPoint(range.right() + 1, range.bottom() + texts_->FixedRows()));
+    }
+    return cells;
+}
+
+bool TextGrid::HasBlock() const
+{
+    const QRect cells = SelectedCells();
+    return cells.width() > 1 || cells.height() > 1;
+}
+
+void TextGrid::SetMenuActions(std::function<QList<QAction*>()> actions)
+{
+    menuActions_ = std::move(actions);
+}
+
+void TextGrid::TakeEditor(QLineEdit* editor)
+{
+    editor_ = editor;
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textChanged, this, &TextGrid::EditorTextChanged);
+    emit EditorOpened(editor);
+}
+
+bool TextGrid::ShowEditorMenu(QLineEdit* editor, const QPoint& globalPos)
+{
+    const QList<QAction*> ours = menuActions_ ? menuActions_() : QList<QAction*>();
+    if (ours.isEmpty())
+        return false;
+    // A command of the menu may close the editor, and the menu, its child, with it.
+    QPointer<QMenu> menu = editor->createStandardContextMenu();
+    QAction* first = menu->actions().value(0);
+    menu->insertActions(first, ours);
+    if (first != nullptr)
+        menu->insertSeparator(first);
+    menu->exec(globalPos);
+    delete menu.data();
+    return true;
+}
+
+void TextGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QList<QAction*> actions = menuActions_ ? menuActions_() : QList<QAction*>();
+    if (actions.isEmpty()) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addActions(actions);
+    menu.exec(event->globalPos());
 }
 
 void TextGrid::SetColumnNames(const QStringList& names)
@@ -165,6 +254,16 @@ bool TextGrid::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(corner_);
         PaintFixedCell(painter, corner_->rect(), texts_->Cell(0, 0), font());
         return true;
+    }
+    if (watched == editor_ && editor_ != nullptr) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Left unaccepted, the key goes to the shortcuts before the editor.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
+                return true;
+        } else if (event->type() == QEvent::ContextMenu) {
+            return ShowEditorMenu(editor_, static_cast<QContextMenuEvent*>(event)->globalPos());
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -1,0 +1,554 @@
+// Job files in the window: open and save without their dialogs, the files of
+// spreadsheets, refused files and failed saves that leave everything as it
+// was, the caption with its mark of unsaved changes, the question before
+// closing, a dropped file, and Qt's own texts in Russian.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+#include "line/number_text.h"
+
+#include "window/controls/text_grid.h"
+#include "window/error_box.h"
+#include "window/handler_guard.h"
+#include "window/form1.h"
+
+#include "modal_box_watcher.h"
+#include "window_test_main.h"
+
+namespace {
+
+const QByteArray FiveRows = "Выходное напряжение источника питания (В);12\r\n"
+                            "Минимальное напряжение питания последней нагрузки (В);10\r\n"
+                            "Количество нагрузок питания;5\r\n"
+                            "N;Длина Ln (м);Ток нагрузки (А)\r\n"
+                            "1;10;1\r\n2;10;1\r\n3;10;1\r\n4;10;1\r\n5;10;1\r\n";
+
+// Everything the window shows of a job, and what the caption says of it.
+struct WindowTexts {
+    QStringList fields;
+    QList<QStringList> rows;  // rows 0 to the highest held, all seven columns
+    int rowCount = 0;
+    int height = 0;
+    QString title;
+    bool modified = false;
+    QString path;
+
+    friend bool operator==(const WindowTexts&, const WindowTexts&) = default;
+};
+
+WindowTexts TextsOf(const TForm1& form)
+{
+    WindowTexts texts;
+    texts.fields = {form.Edit1->text(), form.Edit2->text(), form.Edit3->text()};
+    for (int row = 0; row <= form.StringGrid1->RowsHeld(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 7; ++column)
+            cells << form.StringGrid1->Cell(column, row);
+        texts.rows << cells;
+    }
+    texts.rowCount = form.StringGrid1->RowCount();
+    texts.height = form.StringGrid1->height();
+    texts.title = form.windowTitle();
+    texts.modified = form.isWindowModified();
+    texts.path = form.JobPath();
+    return texts;
+}
+
+char* Describe(const WindowTexts& texts)
+{
+    QString text = texts.fields.join(u'|') + QStringLiteral(" rows %1 height %2 title '%3'%4 path %5\n")
+                                                 .arg(texts.rowCount)
+                                                 .arg(texts.height)
+                                                 .arg(texts.title, texts.modified ? "*" : "", texts.path);
+    for (const QStringList& row : texts.rows)
+        text += row.join(u'|') + u'\n';
+    return qstrdup(text.toUtf8().constData());
+}
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const WindowTexts& texts)
+{
+    return Describe(texts);
+}
+}  // namespace QTest
+
+class JobFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ModalBoxWatcher> boxes;
+
+    QString pathOf(const QString& name) const { return folder->filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(pathOf(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the test file");
+        return file.fileName();
+    }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList takeBoxTexts()
+    {
+        QStringList texts;
+        for (const ModalBoxWatcher::Box& box : std::exchange(boxes->boxes, {}))
+            texts << box.text;
+        return texts;
+    }
+
+    QString shownTitle() const { return form->windowHandle()->title(); }
+
+    // Opens the five-row job and types a length into row 2's editor, left open.
+    void openAndChange()
+    {
+        QVERIFY(form->OpenJobFile(write("участок-3.csv", FiveRows)));
+        form->StringGrid1->setFocus();
+        form->StringGrid1->SetCurrentCell(1, 2);
+        QLineEdit* editor = form->StringGrid1->Editor();
+        QVERIFY(editor != nullptr);
+        editor->setText("25");
+        QVERIFY(form->HasUnsavedChanges());
+    }
+
+    // Opens path with the form's own guard, as a shortcut or a drop does.
+    void openGuarded(const QString& path)
+    {
+        RunHandler([this, &path] { form->OpenJobFile(path); });
+    }
+
+private slots:
+    void initTestCase() { SetRegionalDecimalSeparator(","); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        boxes = std::make_unique<ModalBoxWatcher>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(takeBoxTexts(), QStringList());
+        SetRegionalDecimalSeparator(",");
+    }
+
+    void savedJobOpensToTheSameTexts_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("comma") << ",";
+        QTest::newRow("dot") << ".";
+    }
+
+    void savedJobOpensToTheSameTexts()
+    {
+        QFETCH(QString, separator);
+        SetRegionalDecimalSeparator(separator.toStdString());
+        form->Edit1->setText("24");
+        form->Edit2->setText("20");
+        form->Edit3->setText("3");
+        form->Button1Click();
+        const QStringList lengths = {"50", "30,5", "20"};
+        const QStringList currents = {"0,5", "0,25", "0,1"};
+        for (int row = 1; row <= 3; ++row) {
+            form->StringGrid1->SetCell(1, row, lengths[row - 1]);
+            form->StringGrid1->SetCell(2, row, currents[row - 1]);
+        }
+        form->Button2Click();
+        QVERIFY(!form->StringGrid1->Cell(6, 3).isEmpty());
+        const QString path = pathOf("участок-3.csv");
+        QVERIFY(form->SaveJobFile(path));
+        const WindowTexts saved = TextsOf(*form);
+        QCOMPARE(saved.path, path);
+
+        TForm1 opened;
+        QVERIFY(opened.OpenJobFile(path));
+        QCOMPARE(TextsOf(opened), saved);
+        QCOMPARE(opened.State.NodeVoltage, form->State.NodeVoltage);
+        QCOMPARE(opened.State.Diameter, form->State.Diameter);
+
+        // Written under either separator, a job opens to the same values.
+        SetRegionalDecimalSeparator(separator == "," ? "." : ",");
+        TForm1 other;
+        QVERIFY(other.OpenJobFile(path));
+        QCOMPARE(other.State.Section, form->State.Section);
+        QCOMPARE(other.Edit1->text(), "24");
+        QCOMPARE(other.StringGrid1->Cell(1, 2), "30,5");
+        QCOMPARE(other.StringGrid1->Cell(5, 1), QString::fromStdString(ResultText(form->State.Section[1])));
+    }
+
+    void spreadsheetFilesGiveTheirCells_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("comma-separated, dot decimals, quoted") << QByteArray("\"Выходное напряжение, В\",\"24.0\"\n"
+                                                                             "\"Минимальное напряжение, В\",20\n"
+                                                                             "Количество,\"3\"\n"
+                                                                             "N,\"Длина, м\",\"Ток, А\",U,R,S,D\n"
+                                                                             "1,50,0.5,,,,\n"
+                                                                             "2,\"30.5\",0.25,,,,\n"
+                                                                             "3,20,\".1\",,,,\n");
+        QTest::newRow("semicolon-separated with byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                                "Выходное напряжение;24,0\r\n"
+                                                                                "Минимальное напряжение;20\r\n"
+                                                                                "Количество;3\r\n"
+                                                                                ";;;\r\n"
+                                                                                "N;Длина;Ток\r\n"
+                                                                                "1;50;0,5\r\n"
+                                                                                "2;30,5;0,25;\r\n"
+                                                                                "3;20;,1\r\n");
+    }
+
+    void spreadsheetFilesGiveTheirCells()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(form->OpenJobFile(write("таблица.csv", bytes)));
+        QCOMPARE(form->Edit1->text(), "24,0");
+        QCOMPARE(form->Edit2->text(), "20");
+        QCOMPARE(form->Edit3->text(), "3");
+        const QStringList lengths = {"50", "30,5", "20"};
+        const QStringList currents = {"0,5", "0,25", ",1"};
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(form->StringGrid1->Cell(0, row), QString::number(row));
+            QCOMPARE(form->StringGrid1->Cell(1, row), lengths[row - 1]);
+            QCOMPARE(form->StringGrid1->Cell(2, row), currents[row - 1]);
+        }
+        QCOMPARE(form->StringGrid1->Cell(3, 3), "20");
+        QCOMPARE(form->StringGrid1->RowCount(), 4);
+        QCOMPARE(form->StringGrid1->height(), 111);
+        QCOMPARE(shownTitle(), "таблица.csv");
+    }
+
+    // The file dialogs show CSV files in the job's folder. A file that holds
+    // what the program would not write back is never overwritten by Ctrl+S
+    // without a name asked for.
+    void dialogsStartAtTheJobAndSpareASpreadsheetsFile()
+    {
+        QList<QFileDialog::AcceptMode> modes;
+        QStringList folders;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                modes << dialog->acceptMode();
+                folders << dialog->directory().absolutePath();
+                if (dialog->nameFilters() != QStringList{"CSV (*.csv)"})
+                    folders << "filter " + dialog->nameFilters().join(u' ');
+                dialog->reject();
+            }
+        });
+        closer.start();
+
+        QTest::keyClick(form->Edit1, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(folders, QStringList{QDir::homePath()});
+
+        const QByteArray bytes = "S,12\nM,10\nC,1\nN,L,I\n1,10,1\n";
+        const QString path = write("таблица.csv", bytes);
+        QVERIFY(form->OpenJobFile(path));
+        QVERIFY(!form->HasUnsavedChanges());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->Edit1, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!form->SaveJob());
+        QCOMPARE(folders.mid(1), QStringList({folder->path(), folder->path()}));
+        QCOMPARE(modes, QList({QFileDialog::AcceptOpen, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
+        QCOMPARE(read(path), bytes);
+    }
+
+    // A job opened starts from the start-up state: nothing of the table
+    // before it stays, and a table that had lost its fixed row gets it back.
+    void openingStartsFromTheStartUpState()
+    {
+        form->Edit3->setText("0,5");
+        form->Button1Click();
+        QCOMPARE(form->StringGrid1->FixedRows(), 0);
+        form->StringGrid1->SetCell(1, 7, "7");
+        form->StringGrid1->SetCell(4, 12, "old result");
+        form->StringGrid1->SetCell(1, 0, "row 0");
+
+        QVERIFY(form->OpenJobFile(write("три.csv", "S;12\nM;10\nC;3\nN;L;I\n1;10;1\n2;10;1\n3;10;1\n")));
+        QCOMPARE(form->StringGrid1->FixedRows(), 1);
+        QCOMPARE(form->StringGrid1->RowCount(), 4);
+        QCOMPARE(form->StringGrid1->rowHeight(0), 25);
+        QCOMPARE(form->StringGrid1->height(), 111);
+        // Rows 4 and 5 keep the numbers start-up gave them, hidden.
+        QCOMPARE(form->StringGrid1->Cell(0, 5), "5");
+        QCOMPARE(form->StringGrid1->RowsHeld(), 5);
+        QCOMPARE(form->StringGrid1->Cell(1, 7), QString());
+        QCOMPARE(form->StringGrid1->Cell(1, 0), QString());
+        QCOMPARE(form->StringGrid1->Cell(3, 3), "10");
+        QCOMPARE(form->State.LoadCount, 3.0);
+    }
+
+    void refusedFilesLeaveTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("input of one field") << QByteArray("S;12\nM\nC;3\nN;L;I\n") << "Строка 2: меньше 2 полей.";
+        QTest::newRow("count above 1000")
+            << QByteArray("S;12\nM;10\n\nC;1001\nN;L;I\n") << "Строка 4: число нагрузок больше 1000.";
+        QTest::newRow("no heading") << QByteArray("S;12\nM;10\nC;1\n1;10;1\n") << "Строка 4: нет строки заголовка.";
+        QTest::newRow("row of two fields")
+            << QByteArray("S;12\nM;10\nC;2\nN;L;I\n1;10;1\n2;10\n") << "Строка 6: меньше 3 полей.";
+        QByteArray many = "S;12\nM;10\nC;5\nN;L;I\n";
+        for (int row = 1; row <= 1001; ++row)
+            many += QByteArray::number(row) + ";1;1\n";
+        QTest::newRow("1001 rows") << many << "Строка 1005: больше 1000 строк таблицы.";
+        QTest::newRow("quote not closed")
+            << QByteArray("S;12\nM;10\nC;2\nN;L;I\n1;10;1\n2;\"10;1\n") << "Строка 6: кавычки не закрыты.";
+        QTest::newRow("three lines") << QByteArray("S;12\nM;10\nC;2\n") << "Строка 4: меньше 4 строк.";
+        QTest::newRow("10 MB") << FiveRows + QByteArray(10 * 1024 * 1024, ' ') << "Файл больше 4 МБ.";
+    }
+
+    void refusedFilesLeaveTheWindowAsItWas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, told);
+        openAndChange();
+        form->StringGrid1->CommitEditor();
+        const WindowTexts before = TextsOf(*form);
+        const LineState state = form->State;
+
+        const QString path = write("плохой.csv", bytes);
+        QVERIFY(!form->OpenJobFile(path));
+        QCOMPARE(takeBoxTexts(), QStringList{"Не удалось открыть «плохой.csv».\n" + told});
+        QCOMPARE(TextsOf(*form), before);
+        QCOMPARE(form->State.NodeVoltage, state.NodeVoltage);
+        QCOMPARE(shownTitle(), "участок-3.csv*");
+    }
+
+    void unreadableFilesAreTold()
+    {
+        QVERIFY(QDir(folder->path()).mkdir("папка.csv"));
+        for (const QString& name : {QStringLiteral("папка.csv"), QStringLiteral("нет.csv")}) {
+            const WindowTexts before = TextsOf(*form);
+            QVERIFY(!form->OpenJobFile(pathOf(name)));
+            const QStringList texts = takeBoxTexts();
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.front().startsWith("Не удалось открыть «" + name + "».\n"), qPrintable(texts.front()));
+            QCOMPARE(TextsOf(*form), before);
+        }
+    }
+
+    // Texts the input rule rejects are told once, with their places in the
+    // file; a fault shows the error box and keeps the job's texts.
+    void rejectedTextsAndFaultsAfterOpening()
+    {
+        openGuarded(write("ввод.csv", "S;abc\nM;10\nC;2\nN;L;I\n1;1.5.1;1\n2;10;-1\n"));
+        QCOMPARE(takeBoxTexts(), QStringList{"В файле «ввод.csv» не принято значений: 3. Это не положительные "
+                                             "числа; вместо них взяты действующие значения.\nГде они:\n"
+                                             "строка 1, столбец 2\nстрока 5, столбец 2\nстрока 6, столбец 3"});
+        QCOMPARE(form->Edit1->text(), "12");
+        QCOMPARE(form->StringGrid1->Cell(1, 1), "0");
+
+        const QString huge(400, u'9');
+        openGuarded(write("огромное.csv", "S;12\nM;10\nC;2\nN;L;I\n1;10;1\n2;" + huge.toLatin1() + ";1\n"));
+        QCOMPARE(takeBoxTexts(), QStringList{"Floating point overflow."});
+        QCOMPARE(form->StringGrid1->Cell(1, 2), huge);
+        QCOMPARE(form->StringGrid1->Cell(3, 1), QString());
+        QCOMPARE(shownTitle(), "огромное.csv");
+    }
+
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        openAndChange();
+        form->StringGrid1->CommitEditor();
+        const QString path = form->JobPath();
+        const QByteArray old = read(path);
+        QVERIFY(QDir(folder->path()).mkdir("папка.csv"));
+        const WindowTexts before = TextsOf(*form);
+
+        QVERIFY(!form->SaveJobFile(pathOf("папка.csv")));
+        const QStringList texts = takeBoxTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.front().startsWith("Не удалось сохранить «папка.csv».\n"), qPrintable(texts.front()));
+        QCOMPARE(TextsOf(*form), before);
+        QCOMPARE(read(path), old);
+        QVERIFY(QFileInfo(pathOf("папка.csv")).isDir());
+
+        // Saved over the job's own file, the new texts go in whole.
+        QVERIFY(form->SaveJob());
+        QVERIFY(read(path).contains("\r\n2;25;1;"));
+        QCOMPARE(shownTitle(), "участок-3.csv");
+    }
+
+    void captionNamesTheFileAndMarksChanges()
+    {
+        QCOMPARE(form->windowTitle(), " ");
+        form->Edit1->setText("30");
+        QVERIFY(!form->HasUnsavedChanges());
+        QCOMPARE(form->windowTitle(), " ");
+
+        QVERIFY(form->SaveJobFile(pathOf("участок-3")));
+        QCOMPARE(shownTitle(), "участок-3");
+        QCOMPARE(QCoreApplication::applicationName(), "window_job_files_test");
+
+        // A field typed and typed back; a cell's editor; a hidden row.
+        QTest::keyClicks(form->Edit1, "5");
+        QCOMPARE(shownTitle(), "участок-3*");
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QCOMPARE(shownTitle(), "участок-3");
+        form->StringGrid1->setFocus();
+        form->StringGrid1->SetCurrentCell(2, 3);
+        QTest::keyClicks(form->StringGrid1->Editor(), "2");
+        QCOMPARE(shownTitle(), "участок-3*");
+        QTest::keyClick(form->StringGrid1->Editor(), Qt::Key_Backspace);
+        QCOMPARE(shownTitle(), "участок-3");
+        form->StringGrid1->SetCell(1, 40, "1");
+        QCOMPARE(shownTitle(), "участок-3*");
+        form->StringGrid1->SetCell(1, 40, "");
+        QCOMPARE(shownTitle(), "участок-3");
+
+        // Results and "Расчет" are no change, nor "изменить" with the count shown.
+        form->Button2Click();
+        QCOMPARE(form->StringGrid1->Cell(3, 1), "0");
+        QCOMPARE(shownTitle(), "участок-3");
+        form->StringGrid1->SetCell(4, 2, "1");
+        form->Button1Click();
+        QCOMPARE(shownTitle(), "участок-3");
+
+        // "[*]" in a name is the name's own.
+        QVERIFY(form->SaveJobFile(pathOf("a[*].csv")));
+        QCOMPARE(shownTitle(), "a[*].csv");
+        form->Edit2->setText("9");
+        QCOMPARE(shownTitle(), "a[*].csv*");
+        QVERIFY(form->SaveJob());
+        QCOMPARE(shownTitle(), "a[*].csv");
+    }
+
+    void closingWithChangesAsksAndCancelKeepsTheWindow()
+    {
+        openAndChange();
+        QVERIFY(!form->close());
+        QCOMPARE(boxes->boxes.size(), 1);
+        const ModalBoxWatcher::Box box = boxes->boxes.front();
+        QCOMPARE(box.text, "Сохранить изменения в «участок-3.csv»?");
+        QCOMPARE(box.caption, QCoreApplication::applicationName());
+        QCOMPARE(box.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        boxes->boxes.clear();
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->StringGrid1->Cell(1, 2), "25");
+        QCOMPARE(shownTitle(), "участок-3.csv*");
+    }
+
+    void windowWithoutAFileClosesWithoutAQuestion()
+    {
+        form->Edit1->setText("30");
+        QVERIFY(form->close());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Wherever it lands, a dropped job file opens after the question about
+    // changes; other drops are left to the widget under them.
+    void droppedFileOpens_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("supply field") << "Edit1";
+        QTest::newRow("cell editor") << "editor";
+        QTest::newRow("table") << "StringGrid1";
+        QTest::newRow("diagram") << "Image2";
+        QTest::newRow("bar") << "Edit9";
+    }
+
+    void droppedFileOpens()
+    {
+        QFETCH(QString, target);
+        form->StringGrid1->setFocus();
+        QWidget* over = target == "editor" ? form->StringGrid1->Editor() : form->findChild<QWidget*>(target);
+        QVERIFY(over != nullptr);
+        if (target == "StringGrid1")
+            over = form->StringGrid1->viewport();
+        // The widget that takes the drop, found as Qt finds it.
+        QWidget* taker = over;
+        while (!taker->acceptDrops() && !taker->isWindow())
+            taker = taker->parentWidget();
+        QVERIFY(taker->acceptDrops());
+
+        const QPoint at = taker->rect().center();
+        // Other files are no job: a field would take only text.
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(pathOf("заметки.txt"))});
+        QDragEnterEvent otherEnter(at, Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(taker, &otherEnter);
+        QVERIFY(!otherEnter.isAccepted());
+
+        // A job file's name is also text, which a field would take.
+        const QString path = write("брошенный.csv", FiveRows);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        data.setText(path);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(taker, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(taker, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(form->JobPath(), path);
+        QCOMPARE(form->StringGrid1->Cell(3, 1), "11,92");
+        QCOMPARE(form->Edit1->text(), "12");
+        QVERIFY(form->Edit1->text() != path);
+    }
+
+    void droppedFileAsksAboutChangesFirst()
+    {
+        openAndChange();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(write("брошенный.csv", FiveRows))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.front().text, "Сохранить изменения в «участок-3.csv»?");
+        boxes->boxes.clear();
+        QCOMPARE(QFileInfo(form->JobPath()).fileName(), "участок-3.csv");
+        QCOMPARE(form->StringGrid1->Cell(1, 2), "25");
+    }
+
+    void refusedFileAtStartLeavesTheStartUpWindow()
+    {
+        const WindowTexts before = TextsOf(*form);
+        form->OpenJobAtStart(write("пустой.csv", ""));
+        QCOMPARE(takeBoxTexts(), QStringList{"Не удалось открыть «пустой.csv».\nСтрока 1: меньше 4 строк."});
+        QCOMPARE(TextsOf(*form), before);
+
+        form->OpenJobAtStart(write("пять.csv", FiveRows));
+        QCOMPARE(shownTitle(), "пять.csv");
+        QCOMPARE(form->StringGrid1->Cell(6, 5), "0,627409");
+    }
+
+    void qtTextsAreRussian()
+    {
+        QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), "Отмена");
+    }
+};
+
+LINE_WINDOW_TEST_MAIN(JobFilesTest)
+#include "job_files_test.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Qt's file dialogs for job files, showing CSV files. Each returns the path
+// chosen, or empty when the user cancelled.
+
+// Starts in folder.
+QString AskJobFileToOpen(QWidget* parent, const QString& folder);
+
+// Starts at start (a folder, or a file to suggest). A name typed without
+// ".csv" gets it; an existing file is replaced only when the user agrees.
+QString AskJobFileToSave(QWidget* parent, const QString& start);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The window's own modal boxes, captioned with the application title, their
+// texts plain.
+
+// Something could not be done (a file refused, a save that failed).
+void ShowWarningBox(QWidget* parent, const QString& text);
+
+// Something done differently from what was asked (texts rejected, cells left out).
+void ShowNoticeBox(QWidget* parent, const QString& text);
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// "Сохранить изменения в «name»?" with "Сохранить", "Не сохранять" and
+// "Отмена"; closing the box is "Отмена".
+SaveChangesAnswer AskToSaveChanges(QWidget* parent, const QString& name);
+
+// Whether to replace the existing file name.
+bool AskToReplaceFile(QWidget* parent, const QString& name);
