@@ -4,6 +4,8 @@
 
 #include "window/pictures/pictures.h"
 
+#include "window/pictures/cable_core.h"
+
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,19 +14,16 @@
 
 namespace {
 
-void DrawCore(QPainter& painter, QPointF centre, const QColor& insulation)
-{
-    painter.setPen(QPen(insulation.darker(170), 0.6));
-    painter.setBrush(insulation);
-    painter.drawEllipse(centre, 5.2, 5.2);
-
-    QRadialGradient copper(centre - QPointF(0.8, 0.8), 3);
-    copper.setColorAt(0.0, QColor(255, 214, 150));
-    copper.setColorAt(1.0, QColor(190, 105, 40));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(copper);
-    painter.drawEllipse(centre, 2.7, 2.7);
-}
+const CableCoreLook IconCore{
+    .insulationRadius = 5.2,
+    .rimWidth = 0.6,
+    .rimDarkness = 170,
+    .conductorRadius = 2.7,
+    .highlightOffset = 0.8,
+    .shineRadius = 3,
+    .copper = {{0.0, QColor(255, 214, 150)}, {1.0, QColor(190, 105, 40)}},
+    .conductorOutline = QPen(Qt::NoPen),
+};
 
 // Draws the icon on a 32 x 32 unit grid.
 void DrawIcon(QPainter& painter)
@@ -44,8 +43,8 @@ void DrawIcon(QPainter& painter)
     painter.setBrush(sheath);
     painter.drawEllipse(centre, 12.5, 12.5);
 
-    DrawCore(painter, centre - QPointF(5.6, 0), QColor(40, 90, 200));
-    DrawCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40));
+    DrawCableCore(painter, centre - QPointF(5.6, 0), QColor(40, 90, 200), IconCore);
+    DrawCableCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40), IconCore);
 }
 
 QPixmap IconPixmap(int side)
