@@ -41,6 +41,8 @@ private slots:
     void diagramCoversItsWholeArea();
     void diagramLeavesThePainterAsItFoundIt();
     void diagramAtTwoXKeepsTheSourceBorder();
+    void diagramPixmapIsTheDrawing_data();
+    void diagramPixmapIsTheDrawing();
     void bannerSize_data();
     void bannerSize();
     void iconSizes();
@@ -180,6 +182,22 @@ void PicturesTest::diagramAtTwoXKeepsTheSourceBorder()
     // The grey top row is two device rows high.
     QCOMPARE(at(10, 1), QColor(212, 208, 200));
     QCOMPARE(at(10, 2), white);
+}
+
+void PicturesTest::diagramPixmapIsTheDrawing_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+// The window shows the diagram as a pixmap; it must be the vector drawing.
+void PicturesTest::diagramPixmapIsTheDrawing()
+{
+    QFETCH(int, scale);
+    const QPixmap pixmap = WiringDiagramPixmap(scale);
+    QCOMPARE(pixmap.devicePixelRatio(), double(scale));
+    QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32), RenderDiagram(scale));
 }
 
 void PicturesTest::bannerSize_data()

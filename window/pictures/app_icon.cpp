@@ -47,9 +47,12 @@ void DrawIcon(QPainter& painter)
     DrawCableCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40), IconCore);
 }
 
-QPixmap IconPixmap(int side)
+} // namespace
+
+QPixmap ApplicationIconPixmap(int side, double devicePixelRatio)
 {
-    QPixmap pixmap(side, side);
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -58,12 +61,10 @@ QPixmap IconPixmap(int side)
     return pixmap;
 }
 
-} // namespace
-
 QIcon ApplicationIcon()
 {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(IconPixmap(side));
+        icon.addPixmap(ApplicationIconPixmap(side, 1.0));
     return icon;
 }
