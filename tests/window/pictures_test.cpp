@@ -46,6 +46,8 @@ private slots:
     void bannerSize_data();
     void bannerSize();
     void iconSizes();
+    void smallIconIsTheSameDrawing();
+    void iconAtTwoXIsDrawnAtTwiceTheSize();
     void installedIconFilesMatchTheDrawing();
 };
 
@@ -224,6 +226,25 @@ void PicturesTest::iconSizes()
     for (const int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+}
+
+// The window starts with the small sizes only; they must look like the full
+// icon's.
+void PicturesTest::smallIconIsTheSameDrawing()
+{
+    const QIcon small = SmallApplicationIcon();
+    const QIcon full = ApplicationIcon();
+    QCOMPARE(small.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const QSize& size : small.availableSizes())
+        QCOMPARE(small.pixmap(size, 1.0).toImage(), full.pixmap(size, 1.0).toImage());
+}
+
+void PicturesTest::iconAtTwoXIsDrawnAtTwiceTheSize()
+{
+    const QPixmap pixmap = ApplicationIcon().pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(pixmap.size(), QSize(64, 64));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QCOMPARE(pixmap.toImage(), ApplicationIconPixmap(32, 2.0).toImage());
 }
 
 // The PNG files installed for the desktop are rendered from the same drawing

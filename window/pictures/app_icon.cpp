@@ -1,10 +1,11 @@
 // The application icon: the cross-section of a two-core cable on a blue
-// tile, matching the banner. Drawn on a 32-unit grid and rendered at every
-// size the desktop asks for, so small sizes are not scaled-down bitmaps.
+// tile, matching the banner. Drawn on a 32-unit grid at every size the desktop
+// asks for, so small sizes are not scaled-down bitmaps.
 
 #include "window/pictures/pictures.h"
 
 #include "window/pictures/cable_core.h"
+#include "window/pictures/drawn_icon_engine.h"
 
 #include <QIcon>
 #include <QLinearGradient>
@@ -63,8 +64,10 @@ QPixmap ApplicationIconPixmap(int side, double devicePixelRatio)
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(ApplicationIconPixmap(side, 1.0));
-    return icon;
+    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 24, 32, 48, 64, 128, 256}));
+}
+
+QIcon SmallApplicationIcon()
+{
+    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 24, 32, 48}));
 }

@@ -18,5 +18,10 @@ QPixmap BannerPixmap(double devicePixelRatio);
 // ratio, on a transparent background.
 QPixmap ApplicationIconPixmap(int side, double devicePixelRatio);
 
-// The application icon (32 x 32 and larger sizes).
+// The application icon in the sizes 16 to 256; each size is drawn when it is
+// first asked for.
 QIcon ApplicationIcon();
+
+// The same icon in the sizes a title bar and a taskbar show, 16 to 48. A
+// window that appears draws every size its icon offers first.
+QIcon SmallApplicationIcon();
