@@ -234,7 +234,7 @@ void PicturesTest::smallIconIsTheSameDrawing()
 {
     const QIcon small = SmallApplicationIcon();
     const QIcon full = ApplicationIcon();
-    QCOMPARE(small.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    QCOMPARE(small.availableSizes(), QList<QSize>({{16, 16}, {32, 32}}));
     for (const QSize& size : small.availableSizes())
         QCOMPARE(small.pixmap(size, 1.0).toImage(), full.pixmap(size, 1.0).toImage());
 }

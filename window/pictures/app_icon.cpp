@@ -69,5 +69,5 @@ QIcon ApplicationIcon()
 
 QIcon SmallApplicationIcon()
 {
-    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 24, 32, 48}));
+    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 32}));
 }

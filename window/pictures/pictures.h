@@ -22,6 +22,6 @@ QPixmap ApplicationIconPixmap(int side, double devicePixelRatio);
 // first asked for.
 QIcon ApplicationIcon();
 
-// The same icon in the sizes a title bar and a taskbar show, 16 to 48. A
+// The same icon in the sizes a title bar and a taskbar show, 16 and 32. A
 // window that appears draws every size its icon offers first.
 QIcon SmallApplicationIcon();
