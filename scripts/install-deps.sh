@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools libfontconfig-dev
   fonts-liberation2
   poppler-utils qt6-translations-l10n
   clang-tidy

@@ -7,8 +7,6 @@
 #include "window/pictures/pictures.h"
 #include "window/controls/system_colours.h"
 
-#include <QPainter>
-
 #include <utility>
 
 namespace {
@@ -49,16 +47,6 @@ SunkenEdit* Input(QWidget* parent, const QString& text, int left, int top, int w
     return edit;
 }
 
-QPixmap Render(double ratio, QSize size, const std::function<void(QPainter&)>& draw)
-{
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    draw(painter);
-    return picture;
-}
-
 } // namespace
 
 void TForm1::BuildControls()
@@ -70,17 +58,12 @@ void TForm1::BuildControls()
     Edit5 = Bar(client, 232, 138, 478, 21);
 
     GroupBox1 = WithFont(Place(new EtchedGroupBox({}, activeBorder, client), 8, 9, 201, 96), 1, MsSansSerif);
-    Image1 = Place(new PictureBox([](double ratio) { return BannerPixmap(ratio); }, GroupBox1), 3, 8, 194, 84);
+    Image1 = Place(new PictureBox(&BannerPixmap, GroupBox1), 3, 8, 194, 84);
 
     GroupBox2 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Схема подключения нагрузок"), activeBorder, client),
                                8, 120, 201, 385),
                          15);
-    Image2 = Place(new PictureBox(
-                       [](double ratio) {
-                           return Render(ratio, {180, 334}, [](QPainter& painter) { DrawWiringDiagram(painter); });
-                       },
-                       GroupBox2),
-                   11, 31, 180, 334);
+    Image2 = Place(new PictureBox(&WiringDiagramPixmap, GroupBox2), 11, 31, 180, 334);
 
     GroupBox4 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Таблица"), btnFace, client), 224, 121, 513, 384), 16);
     BuildGroupBox4();

@@ -1,5 +1,6 @@
 #include "window/application.h"
 #include "window/command_line.h"
+#include "window/font_configuration.h"
 #include "window/form1.h"
 #include "window/start_up.h"
 
@@ -8,8 +9,10 @@ int main(int argc, char* argv[])
     if (IsCommandLineRun(argc, argv))
         return RunCommandLine(argc, argv);
 
+    FontConfigurationReader fontConfiguration;
     TApplication app(argc, argv);
     PrepareApplication();
+    fontConfiguration.Wait();
     TForm1 form;
     form.show();
     const QString path = JobFileArgument(QCoreApplication::arguments());

@@ -5,7 +5,37 @@
 #include "window/pictures/pictures.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// A window that appears first draws every size its icon offers, for the
+// desktop. It starts with the small sizes; once the first window has painted
+// its first frame, the application icon gets all its sizes.
+class FullIconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // The first paint of a widget is part of the first frame; the
+            // timer runs once the whole frame has been painted and shown.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(ApplicationIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 
 void PrepareApplication()
 {
@@ -13,7 +43,9 @@ void PrepareApplication()
     // The name only, never the display name: the platform would append a
     // display name to every window caption, and the main window's stays empty.
     QCoreApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(SmallApplicationIcon());
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new FullIconAfterFirstFrame(application));
     LoadQtTranslation();
     ReadRegionalDecimalSeparator();
 }

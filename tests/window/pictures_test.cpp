@@ -42,9 +42,13 @@ private slots:
     void diagramCoversItsWholeArea();
     void diagramLeavesThePainterAsItFoundIt();
     void diagramAtTwoXKeepsTheSourceBorder();
+    void diagramPixmapIsTheDrawing_data();
+    void diagramPixmapIsTheDrawing();
     void bannerSize_data();
     void bannerSize();
     void iconSizes();
+    void smallIconIsTheSameDrawing();
+    void iconAtTwoXIsDrawnAtTwiceTheSize();
     void installedIconFilesMatchTheDrawing();
 };
 
@@ -183,6 +187,22 @@ void PicturesTest::diagramAtTwoXKeepsTheSourceBorder()
     QCOMPARE(at(10, 2), white);
 }
 
+void PicturesTest::diagramPixmapIsTheDrawing_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+// The window shows the diagram as a pixmap; it must be the vector drawing.
+void PicturesTest::diagramPixmapIsTheDrawing()
+{
+    QFETCH(int, scale);
+    const QPixmap pixmap = WiringDiagramPixmap(scale);
+    QCOMPARE(pixmap.devicePixelRatio(), double(scale));
+    QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32), RenderDiagram(scale));
+}
+
 void PicturesTest::bannerSize_data()
 {
     QTest::addColumn<double>("ratio");
@@ -207,6 +227,25 @@ void PicturesTest::iconSizes()
     for (const int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+}
+
+// The window starts with the small sizes only; they must look like the full
+// icon's.
+void PicturesTest::smallIconIsTheSameDrawing()
+{
+    const QIcon small = SmallApplicationIcon();
+    const QIcon full = ApplicationIcon();
+    QCOMPARE(small.availableSizes(), QList<QSize>({{16, 16}, {32, 32}}));
+    for (const QSize& size : small.availableSizes())
+        QCOMPARE(small.pixmap(size, 1.0).toImage(), full.pixmap(size, 1.0).toImage());
+}
+
+void PicturesTest::iconAtTwoXIsDrawnAtTwiceTheSize()
+{
+    const QPixmap pixmap = ApplicationIcon().pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(pixmap.size(), QSize(64, 64));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QCOMPARE(pixmap.toImage(), ApplicationIconPixmap(32, 2.0).toImage());
 }
 
 // The PNG files installed for the desktop are rendered from the same drawing

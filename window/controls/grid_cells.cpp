@@ -112,6 +112,11 @@ GridFixedCells::GridFixedCells(Qt::Orientation orientation, QWidget* parent) : Q
     setPalette(colours);
 }
 
+QSize GridFixedCells::sizeHint() const
+{
+    return orientation() == Qt::Vertical ? QSize(minimumWidth(), length()) : QSize(length(), minimumHeight());
+}
+
 void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     const auto* texts = qobject_cast<const GridTexts*>(model());

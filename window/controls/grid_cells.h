@@ -38,6 +38,10 @@ class GridFixedCells : public QHeaderView {
 public:
     GridFixedCells(Qt::Orientation orientation, QWidget* parent);
 
+    // The grid fixes the thickness and the section sizes; the texts never
+    // size the cells, so none is measured.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };

@@ -1,8 +1,11 @@
 // The application icon: the cross-section of a two-core cable on a blue
-// tile, matching the banner. Drawn on a 32-unit grid and rendered at every
-// size the desktop asks for, so small sizes are not scaled-down bitmaps.
+// tile, matching the banner. Drawn on a 32-unit grid at every size the desktop
+// asks for, so small sizes are not scaled-down bitmaps.
 
 #include "window/pictures/pictures.h"
+
+#include "window/pictures/cable_core.h"
+#include "window/pictures/drawn_icon_engine.h"
 
 #include <QIcon>
 #include <QLinearGradient>
@@ -12,19 +15,16 @@
 
 namespace {
 
-void DrawCore(QPainter& painter, QPointF centre, const QColor& insulation)
-{
-    painter.setPen(QPen(insulation.darker(170), 0.6));
-    painter.setBrush(insulation);
-    painter.drawEllipse(centre, 5.2, 5.2);
-
-    QRadialGradient copper(centre - QPointF(0.8, 0.8), 3);
-    copper.setColorAt(0.0, QColor(255, 214, 150));
-    copper.setColorAt(1.0, QColor(190, 105, 40));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(copper);
-    painter.drawEllipse(centre, 2.7, 2.7);
-}
+const CableCoreLook IconCore{
+    .insulationRadius = 5.2,
+    .rimWidth = 0.6,
+    .rimDarkness = 170,
+    .conductorRadius = 2.7,
+    .highlightOffset = 0.8,
+    .shineRadius = 3,
+    .copper = {{0.0, QColor(255, 214, 150)}, {1.0, QColor(190, 105, 40)}},
+    .conductorOutline = QPen(Qt::NoPen),
+};
 
 // Draws the icon on a 32 x 32 unit grid.
 void DrawIcon(QPainter& painter)
@@ -44,13 +44,16 @@ void DrawIcon(QPainter& painter)
     painter.setBrush(sheath);
     painter.drawEllipse(centre, 12.5, 12.5);
 
-    DrawCore(painter, centre - QPointF(5.6, 0), QColor(40, 90, 200));
-    DrawCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40));
+    DrawCableCore(painter, centre - QPointF(5.6, 0), QColor(40, 90, 200), IconCore);
+    DrawCableCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40), IconCore);
 }
 
-QPixmap IconPixmap(int side)
+} // namespace
+
+QPixmap ApplicationIconPixmap(int side, double devicePixelRatio)
 {
-    QPixmap pixmap(side, side);
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -59,12 +62,12 @@ QPixmap IconPixmap(int side)
     return pixmap;
 }
 
-} // namespace
-
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(IconPixmap(side));
-    return icon;
+    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 24, 32, 48, 64, 128, 256}));
+}
+
+QIcon SmallApplicationIcon()
+{
+    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 32}));
 }

@@ -5,6 +5,8 @@
 
 #include "window/pictures/pictures.h"
 
+#include "window/pictures/cable_core.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -34,21 +36,16 @@ void DrawBackground(QPainter& painter)
     painter.strokePath(drop, QPen(QColor(255, 255, 255, 60), 2));
 }
 
-// One insulated core: coloured insulation around a copper conductor.
-void DrawCore(QPainter& painter, QPointF centre, const QColor& insulation)
-{
-    painter.setPen(QPen(insulation.darker(160), 1));
-    painter.setBrush(insulation);
-    painter.drawEllipse(centre, 11, 11);
-
-    QRadialGradient copper(centre - QPointF(2, 2), 7);
-    copper.setColorAt(0.0, QColor(255, 214, 150));
-    copper.setColorAt(0.6, QColor(214, 130, 50));
-    copper.setColorAt(1.0, QColor(150, 80, 30));
-    painter.setPen(QPen(QColor(110, 60, 20), 0.8));
-    painter.setBrush(copper);
-    painter.drawEllipse(centre, 6, 6);
-}
+const CableCoreLook BannerCore{
+    .insulationRadius = 11,
+    .rimWidth = 1,
+    .rimDarkness = 160,
+    .conductorRadius = 6,
+    .highlightOffset = 2,
+    .shineRadius = 7,
+    .copper = {{0.0, QColor(255, 214, 150)}, {0.6, QColor(214, 130, 50)}, {1.0, QColor(150, 80, 30)}},
+    .conductorOutline = QPen(QColor(110, 60, 20), 0.8),
+};
 
 void DrawCable(QPainter& painter, QPointF centre)
 {
@@ -69,8 +66,8 @@ void DrawCable(QPainter& painter, QPointF centre)
     painter.setBrush(QColor(225, 225, 220));
     painter.drawEllipse(centre, 25, 25);
 
-    DrawCore(painter, centre - QPointF(12, 0), QColor(40, 90, 200));
-    DrawCore(painter, centre + QPointF(12, 0), QColor(150, 75, 40));
+    DrawCableCore(painter, centre - QPointF(12, 0), QColor(40, 90, 200), BannerCore);
+    DrawCableCore(painter, centre + QPointF(12, 0), QColor(150, 75, 40), BannerCore);
 }
 
 void DrawTitle(QPainter& painter)

@@ -15,12 +15,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
 #include <cmath>
 
 namespace {
+
+constexpr int DiagramWidth = 180;
+constexpr int DiagramHeight = 334;
 
 const QColor Ink(Qt::black);
 const QColor Paper(Qt::white);
@@ -159,8 +163,8 @@ QPainterPath LowerBreakStroke()
 
 void DrawBackground(QPainter& painter)
 {
-    FillPixels(painter, 0, 0, 179, 333, Paper);
-    FillPixels(painter, 0, 0, 179, 0, TopRow);
+    FillPixels(painter, 0, 0, DiagramWidth - 1, DiagramHeight - 1, Paper);
+    FillPixels(painter, 0, 0, DiagramWidth - 1, 0, TopRow);
 }
 
 // The extension lines and the dimension lines with their lengths.
@@ -286,4 +290,14 @@ void DrawWiringDiagram(QPainter& painter)
     DrawCurrents(painter);
 
     painter.restore();
+}
+
+QPixmap WiringDiagramPixmap(double devicePixelRatio)
+{
+    QPixmap pixmap(QSize(DiagramWidth, DiagramHeight) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    DrawWiringDiagram(painter);
+    return pixmap;
 }
