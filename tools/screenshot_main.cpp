@@ -1,14 +1,16 @@
 // Renders the main window into a PNG for the README.
 //
-//   window_screenshot start|calculated OUTPUT.png
+//   window_screenshot start|calculated|cable OUTPUT.png
 //
 // "start" shows the window as it opens; "calculated" fills the five rows
-// with length 10 and current 1 and presses "Расчет" before the grab.
+// with length 10 and current 1 and presses "Расчет" before the grab; "cable"
+// does the same and grabs the cable check window.
 
 #include <QPixmap>
 #include <QTextStream>
 
 #include "window/application.h"
+#include "window/cable_check_window.h"
 #include "window/form1.h"
 #include "window/start_up.h"
 #include "window/controls/text_grid.h"
@@ -17,7 +19,7 @@ namespace {
 
 int Usage()
 {
-    QTextStream(stderr) << "usage: window_screenshot start|calculated OUTPUT.png\n";
+    QTextStream(stderr) << "usage: window_screenshot start|calculated|cable OUTPUT.png\n";
     return 2;
 }
 
@@ -41,17 +43,22 @@ int main(int argc, char* argv[])
     if (args.size() != 3)
         return Usage();
     const QString& mode = args.at(1);
-    if (mode != QLatin1String("start") && mode != QLatin1String("calculated"))
+    if (mode != QLatin1String("start") && mode != QLatin1String("calculated") && mode != QLatin1String("cable"))
         return Usage();
 
     TForm1 form;
     form.show();
     QApplication::processEvents();
-    if (mode == QLatin1String("calculated"))
+    if (mode != QLatin1String("start"))
         FillAndCalculate(form);
+    QWidget* shown = &form;
+    if (mode == QLatin1String("cable")) {
+        form.ShowCableCheck();
+        shown = form.CableCheck;
+    }
     QApplication::processEvents();
 
-    if (!form.grab().save(args.at(2))) {
+    if (!shown->grab().save(args.at(2))) {
         QTextStream(stderr) << "cannot write " << args.at(2) << '\n';
         return 1;
     }

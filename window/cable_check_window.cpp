@@ -1,5 +1,7 @@
 #include "window/cable_check_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -83,7 +85,8 @@ CableCheckWindow::CableCheckWindow(TForm1& form)
     Table->verticalHeader()->setDefaultSectionSize(22);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     for (int column = 0; column < CableCheckModel::ColumnCount; ++column)
-        Table->setColumnWidth(column, ColumnWidths[column]);
+        Table->setColumnWidth(column,
+                              std::max(ColumnWidths[column], Table->horizontalHeader()->sectionSizeHint(column)));
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAccessibleName(QStringLiteral("Нагрузки"));
 
@@ -107,7 +110,7 @@ CableCheckWindow::CableCheckWindow(TForm1& form)
     layout->addWidget(BelowMinimum);
     layout->addWidget(Fault);
     layout->addWidget(Note);
-    resize(720, 560);
+    resize(780, 560);
 
     connect(LineSelector, &QComboBox::activated, this, &CableCheckWindow::ChooseLineCable);
     connect(LineSelector->lineEdit(), &QLineEdit::editingFinished, this,
