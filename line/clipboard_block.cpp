@@ -2,28 +2,13 @@
 
 #include <utility>
 
+#include "line/csv_record.h"
 #include "line/dot_to_comma.h"
 
 namespace {
 
 constexpr int LengthColumn = 1;
 constexpr int CurrentColumn = 2;
-
-std::string BlockField(const std::string& text)
-{
-    if (text.find_first_of("\t\r\n\"") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') {
-            quoted += '"';
-        }
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
 
 // The length of the line break at pos: 1 for "\n", 2 for "\r\n", else 0.
 std::size_t LineBreakAt(std::string_view text, std::size_t pos)
@@ -71,7 +56,7 @@ std::string BlockText(const CellBlock& rows)
             if (c > 0) {
                 text += '\t';
             }
-            text += BlockField(row[c]);
+            text += CsvField(row[c], '\t');
         }
         text += '\n';
     }
