@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include "line/form_texts.h"
+
 #include "window/error_box.h"
 #include "window/controls/form_font.h"
 #include "window/start_up.h"
@@ -19,7 +21,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+    BuildReportActions();
     RunHandler([this] { FormCreate(); });
+    KeepCalculation();
 
     // The focus starts in Edit1 with nothing selected.
     Edit1->setFocus(Qt::OtherFocusReason);

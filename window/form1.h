@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
 #include "window/controls/filled_label.h"
@@ -11,7 +13,11 @@
 #include "window/controls/non_default_button.h"
 #include "window/controls/text_grid.h"
 
+class ChartWindow;
+class FormTexts;
+class QAction;
 class QScrollArea;
+struct ReportContent;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
 // move values between the controls and the line state.
@@ -73,8 +79,29 @@ public:
     // The input field Edit1, Edit2 or Edit3.
     [[nodiscard]] QLineEdit* Field(FormField field) const;
 
+    // "График напряжения" (Ctrl+G) opens the chart window, "Печать…" (Ctrl+P)
+    // Qt's print dialog for the report.
+    QAction* ChartAction = nullptr;
+    QAction* PrintAction = nullptr;
+
+    // The chart window, once ChartAction has opened it; it follows every command.
+    [[nodiscard]] ChartWindow* VoltageChartWindow() const { return chartWindow_; }
+
+    // The report of the last "Расчет" (of start-up before the first), with the
+    // texts it left in the table, on the cable ChosenCableSection.
+    [[nodiscard]] ReportContent CurrentReport() const;
+    // The cable that checks the whole line, mm^2: the smallest IEC size at least
+    // the section the last "Расчет" requires; 0 for none.
+    [[nodiscard]] double ChosenCableSection() const;
+    // Whether a field or a cell now differs from what the last "Расчет" left.
+    [[nodiscard]] bool ChangedAfterCalculation() const;
+
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
+
+signals:
+    // A command (start-up, "изменить", "Расчет") has run, also one that faulted.
+    void CommandDone();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -84,6 +111,17 @@ private:
     void RunCommand(CommandOutcome (*command)(LineState&, const FormTextSource&));
     void ApplyWrites(const CommandOutcome& outcome);
     void SizeTable(int rows);
+
+    // Keeps the state and texts of a calculation for the report.
+    void KeepCalculation();
+    void BuildReportActions();
+    void ShowChart();
+    void RefreshChart();
+    void Print();
+
+    ChartWindow* chartWindow_ = nullptr;
+    std::unique_ptr<LineState> calculated_;
+    std::unique_ptr<FormTexts> calculatedTexts_;
 
     void BuildWindow();
     void BuildControls();
