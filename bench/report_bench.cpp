@@ -13,6 +13,7 @@
 #include "line/job_run.h"
 #include "line/number_text.h"
 #include "line/report_content.h"
+
 #include "window/report/report_sheet.h"
 
 namespace {
@@ -53,7 +54,7 @@ void ReportPdfOfThousandRows(benchmark::State& state)
 }
 BENCHMARK(ReportPdfOfThousandRows)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -10,6 +10,7 @@
 #include "line/form_texts.h"
 #include "line/report_content.h"
 #include "line/standard_sizes.h"
+
 #include "window/chart/voltage_chart.h"
 #include "window/chart_window.h"
 #include "window/controls/text_grid.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr FormField Fields[] = {FormField::Supply, FormField::Minimum, FormField::Count};
 
-} // namespace
+}  // namespace
 
 void TForm1::BuildReportActions()
 {

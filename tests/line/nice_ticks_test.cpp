@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "line/nice_ticks.h"
+
 #include "case_name.h"
 
 namespace {
@@ -29,23 +30,19 @@ TEST_P(NiceTicksCases, Ticks)
 
 INSTANTIATE_TEST_SUITE_P(
     NiceTicks, NiceTicksCases,
-    testing::Values(TicksCase{"Distances", 0, 50, 6, {0, 10, 20, 30, 40, 50}},
-                    TicksCase{"TwoStepBeyondTheEnd", 0, 7, 5, {0, 2, 4, 6, 8}},
-                    TicksCase{"FiveStep", 0, 18, 5, {0, 5, 10, 15, 20}},
-                    TicksCase{"Voltages", 10.60875, 12, 8, {10.6, 10.8, 11, 11.2, 11.4, 11.6, 11.8, 12}},
-                    // 0.3 / 0.1 is a hair below 3: the first tick is still 0.3.
-                    TicksCase{"DecimalBoundsOnTicks", 0.3, 0.7, 5, {0.3, 0.4, 0.5, 0.6, 0.7}},
-                    TicksCase{"Negative", -3, 3, 7, {-3, -2, -1, 0, 1, 2, 3}},
-                    TicksCase{"Thousands", 0, 25000, 6, {0, 5000, 10000, 15000, 20000, 25000}},
-                    TicksCase{"ThreeTicks", 0, 1, 3, {0, 0.5, 1}},
-                    TicksCase{"ThreeTicksAcrossZero", -47.5, 25.6, 3, {-50, 0, 50}},
-                    TicksCase{"SwappedBounds", 50, 0, 6, {0, 10, 20, 30, 40, 50}},
-                    TicksCase{"EqualBoundsAtZero", 0, 0, 5, {0, 0.5, 1}},
-                    TicksCase{"EqualBounds", 12, 12, 5, {12, 12.5, 13, 13.5}},
-                    TicksCase{"TooFewTicks", 0, 1, 2, {}},
-                    TicksCase{"Infinite", 0, std::numeric_limits<double>::infinity(), 5, {}},
-                    TicksCase{"NotANumber", std::nan(""), 1, 5, {}},
-                    TicksCase{"SpanBeyondDoubles", -1.7e308, 1.7e308, 5, {}}),
+    testing::Values(
+        TicksCase{"Distances", 0, 50, 6, {0, 10, 20, 30, 40, 50}},
+        TicksCase{"TwoStepBeyondTheEnd", 0, 7, 5, {0, 2, 4, 6, 8}}, TicksCase{"FiveStep", 0, 18, 5, {0, 5, 10, 15, 20}},
+        TicksCase{"Voltages", 10.60875, 12, 8, {10.6, 10.8, 11, 11.2, 11.4, 11.6, 11.8, 12}},
+        // 0.3 / 0.1 is a hair below 3: the first tick is still 0.3.
+        TicksCase{"DecimalBoundsOnTicks", 0.3, 0.7, 5, {0.3, 0.4, 0.5, 0.6, 0.7}},
+        TicksCase{"Negative", -3, 3, 7, {-3, -2, -1, 0, 1, 2, 3}},
+        TicksCase{"Thousands", 0, 25000, 6, {0, 5000, 10000, 15000, 20000, 25000}},
+        TicksCase{"ThreeTicks", 0, 1, 3, {0, 0.5, 1}}, TicksCase{"ThreeTicksAcrossZero", -47.5, 25.6, 3, {-50, 0, 50}},
+        TicksCase{"SwappedBounds", 50, 0, 6, {0, 10, 20, 30, 40, 50}},
+        TicksCase{"EqualBoundsAtZero", 0, 0, 5, {0, 0.5, 1}}, TicksCase{"EqualBounds", 12, 12, 5, {12, 12.5, 13, 13.5}},
+        TicksCase{"TooFewTicks", 0, 1, 2, {}}, TicksCase{"Infinite", 0, std::numeric_limits<double>::infinity(), 5, {}},
+        TicksCase{"NotANumber", std::nan(""), 1, 5, {}}, TicksCase{"SpanBeyondDoubles", -1.7e308, 1.7e308, 5, {}}),
     CaseName<TicksCase>);
 
 // The step as m x 10^k with m 1, 2 or 5, or 0 when it is none of them.

@@ -8,6 +8,7 @@
 #include "line/job_file.h"
 #include "line/job_run.h"
 #include "line/report_content.h"
+
 #include "case_name.h"
 #include "line_input.h"
 
@@ -77,7 +78,8 @@ TEST_F(ReportContentTest, FirstWorkedExample)
     EXPECT_EQ(report.SmallestIec, "4 мм²");
     EXPECT_EQ(report.SmallestAwg, "AWG12 (3,308772 мм²)");
     EXPECT_EQ(report.Cable, "4 мм²");
-    EXPECT_EQ(NodeVoltages(report), (std::vector<std::string>{"11,53625", "11,16525", "10,887", "10,7015", "10,60875"}));
+    EXPECT_EQ(NodeVoltages(report),
+              (std::vector<std::string>{"11,53625", "11,16525", "10,887", "10,7015", "10,60875"}));
     EXPECT_EQ(report.Loads[0].Drop, "0,46375");
     EXPECT_EQ(report.Loads[0].Loss, "2,31875");
     EXPECT_EQ(report.Loads[4].Drop, "0,09275");
@@ -161,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(ReportContent, ChosenCable,
                          testing::Values(CableCase{"TooThin", "2,5", "2,5 мм²", "Кабель 2,5 мм²", {4, 5}},
                                          CableCase{"Thicker", "6", "6 мм²", "Кабель 6 мм²", {}},
                                          CableCase{"Awg", "AWG10", "AWG10 (5,261154 мм²)", "Кабель AWG10", {}},
-                                         CableCase{"AwgTooThin", "AWG14", "AWG14 (2,080907 мм²)", "Кабель AWG14",
-                                                   {3, 4, 5}}),
+                                         CableCase{
+                                             "AwgTooThin", "AWG14", "AWG14 (2,080907 мм²)", "Кабель AWG14", {3, 4, 5}}),
                          CaseName<CableCase>);
 
 TEST_F(ReportContentTest, NoCableWhenNoLoadDrawsCurrent)

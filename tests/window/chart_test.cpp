@@ -10,8 +10,10 @@
 #include "line/job_run.h"
 #include "line/number_text.h"
 #include "line/report_content.h"
+
 #include "window/chart/voltage_chart.h"
 #include "window/chart_window.h"
+
 #include "window_test_main.h"
 
 namespace {
@@ -45,11 +47,9 @@ int CountColour(const QImage& image, const QColor& colour, const QRect& rect = {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c(image.pixel(x, y));
-            count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                             std::abs(c.blue() - colour.blue()) <
-                         40
-                         ? 1
-                         : 0;
+            const int distance = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                 std::abs(c.blue() - colour.blue());
+            count += distance < 40 ? 1 : 0;
         }
     }
     return count;
@@ -59,7 +59,7 @@ const QColor TableColour(0, 70, 160);
 const QColor CableColour(200, 80, 0);
 const QColor MinimumColour(190, 0, 0);
 
-} // namespace
+}  // namespace
 
 class ChartTest : public QObject {
     Q_OBJECT

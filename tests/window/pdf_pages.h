@@ -44,8 +44,8 @@ inline QString Simplified(const QString& text)
 
 inline QList<PdfWord> PdfWords(const QString& path)
 {
-    const QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
-                                                                                  QStringLiteral("-")}));
+    const QString html =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
     static const QRegularExpression tag(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
@@ -67,8 +67,8 @@ inline QList<PdfWord> PdfWords(const QString& path)
 inline QList<QImage> PdfPageImages(const QString& path, int dpi, const QDir& dir)
 {
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path,
-                                         prefix});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path, prefix});
     QList<QImage> pages;
     const QStringList files = dir.entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     for (const QString& file : files)

@@ -45,7 +45,7 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 class ReportCommandTest : public QObject {
     Q_OBJECT
@@ -71,7 +71,7 @@ private slots:
 
     void statuses_data()
     {
-        QTest::addColumn<QByteArray>("job");  // empty: no job file at all
+        QTest::addColumn<QByteArray>("job");         // empty: no job file at all
         QTest::addColumn<QStringList>("arguments");  // JOB and PDF stand for the files
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("messages");
@@ -81,8 +81,8 @@ private slots:
         const QString usage = QStringLiteral("использование: line --report ФАЙЛ.csv --output ОТЧЕТ.pdf");
         QTest::newRow("options in either order")
             << FiveRows << QStringList{"--output", "PDF", "--report", "JOB"} << 0 << QStringList() << true;
-        QTest::newRow("overflow") << "S;12\nM;10\nC;1\nN;L;I\n1;" + QByteArray(400, '9') + ";1\n" << usual << 1
-                                  << QStringList{"Floating point overflow."} << false;
+        QTest::newRow("overflow") << "S;12\nM;10\nC;1\nN;L;I\n1;" + QByteArray(400, '9') + ";1\n"
+                                  << usual << 1 << QStringList{"Floating point overflow."} << false;
         QTest::newRow("no job file") << QByteArray() << usual << 2 << QStringList{"JOB: "} << false;
         QTest::newRow("not a job") << QByteArray("S;12\nM;10\n") << usual << 2
                                    << QStringList{"JOB: строка 3: меньше 4 строк"} << false;
@@ -95,10 +95,10 @@ private slots:
         QTest::newRow("option twice") << FiveRows
                                       << QStringList{"--report", "JOB", "--report", "JOB", "--output", "PDF"} << 2
                                       << QStringList{"--report задан дважды"} << false;
-        QTest::newRow("rejected texts")
-            << QByteArray("S;abc\nM;10\nC;2\nN;L;I\n1;10;x\n2;10;1\n") << usual << 3
-            << QStringList{"JOB: строка 1, поле 2: \"abc\" не принято", "JOB: строка 5, поле 3: \"x\" не принято"}
-            << true;
+        QTest::newRow("rejected texts") << QByteArray("S;abc\nM;10\nC;2\nN;L;I\n1;10;x\n2;10;1\n") << usual << 3
+                                        << QStringList{"JOB: строка 1, поле 2: \"abc\" не принято",
+                                                       "JOB: строка 5, поле 3: \"x\" не принято"}
+                                        << true;
         QTest::newRow("output not writable")
             << FiveRows << QStringList{"--report", "JOB", "--output", "DIR/нет/report.pdf"} << 4
             << QStringList{"DIR/нет/report.pdf: "} << false;

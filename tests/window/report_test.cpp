@@ -12,9 +12,11 @@
 #include "line/job_run.h"
 #include "line/number_text.h"
 #include "line/report_content.h"
-#include "pdf_pages.h"
+
 #include "window/report/report_pdf.h"
 #include "window/report/report_sheet.h"
+
+#include "pdf_pages.h"
 #include "window_test_main.h"
 
 namespace {
@@ -97,7 +99,7 @@ const PdfWord* FindWord(const QList<PdfWord>& words, const QString& text)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class ReportTest : public QObject {
     Q_OBJECT

@@ -14,10 +14,12 @@
 
 #include "line/number_text.h"
 #include "line/report_content.h"
+
 #include "window/chart/voltage_chart.h"
 #include "window/chart_window.h"
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
+
 #include "window_test_main.h"
 
 namespace {
@@ -34,8 +36,9 @@ public:
             if (dialog == nullptr)
                 return;
             const auto* box = qobject_cast<QMessageBox*>(dialog);
-            seen << (box != nullptr ? box->text() : QString::fromLatin1(dialog->metaObject()->className()) +
-                                                         QLatin1Char(' ') + dialog->windowTitle());
+            seen << (box != nullptr ? box->text()
+                                    : QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(' ') +
+                                          dialog->windowTitle());
             dialog->reject();
         });
         timer_.start();
@@ -54,7 +57,7 @@ void FillRows(TForm1& form, int rows, const QString& length, const QString& curr
     }
 }
 
-} // namespace
+}  // namespace
 
 class ReportWindowTest : public QObject {
     Q_OBJECT

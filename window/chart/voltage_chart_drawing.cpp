@@ -9,6 +9,7 @@
 
 #include "line/nice_ticks.h"
 #include "line/number_text.h"
+
 #include "window/chart/voltage_chart.h"
 
 namespace {
@@ -50,8 +51,12 @@ struct LegendEntry {
 // The sizes of one drawing, all from the font's line height.
 struct Sizes {
     explicit Sizes(const QFontMetricsF& metrics)
-        : Em(metrics.height()), Pad(Em * 0.5), Line(std::max(1.0, Em / 9)), Thin(std::max(1.0, Em / 16)),
-          Tick(Em * 0.3), SampleLength(Em * 2.4)
+        : Em(metrics.height()),
+          Pad(Em * 0.5),
+          Line(std::max(1.0, Em / 9)),
+          Thin(std::max(1.0, Em / 16)),
+          Tick(Em * 0.3),
+          SampleLength(Em * 2.4)
     {
     }
     double Em, Pad, Line, Thin, Tick, SampleLength;
@@ -111,8 +116,8 @@ Extent ExtentOf(const ChartData& data)
 
 // Legend entries laid out in rows that fit width; each entry is its sample
 // line and its text.
-std::vector<std::vector<LegendEntry>> LegendRows(const std::vector<LegendEntry>& entries,
-                                                 const QFontMetricsF& metrics, const Sizes& sizes, double width)
+std::vector<std::vector<LegendEntry>> LegendRows(const std::vector<LegendEntry>& entries, const QFontMetricsF& metrics,
+                                                 const Sizes& sizes, double width)
 {
     std::vector<std::vector<LegendEntry>> rows(1);
     double used = 0;
@@ -302,8 +307,7 @@ private:
                 const double middle = y + em / 2;
                 painter_.setPen(Pen(entry.Style, sizes_.Line));
                 painter_.drawLine(QPointF(x, middle), QPointF(x + sizes_.SampleLength, middle));
-                DrawMarker(painter_, QPointF(x + sizes_.SampleLength / 2, middle), em * 0.28, entry.Style,
-                           sizes_.Thin);
+                DrawMarker(painter_, QPointF(x + sizes_.SampleLength / 2, middle), em * 0.28, entry.Style, sizes_.Thin);
                 x += sizes_.SampleLength + sizes_.Pad;
                 painter_.setPen(Ink);
                 const double width = metrics_.horizontalAdvance(entry.Text);
@@ -325,7 +329,7 @@ private:
     std::vector<std::vector<LegendEntry>> legend_;
 };
 
-} // namespace
+}  // namespace
 
 void DrawVoltageChart(QPainter& painter, const QRectF& area, const ChartData& data)
 {

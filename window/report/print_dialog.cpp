@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "line/report_content.h"
+
 #include "window/report/report_sheet.h"
 
 void PrintReportWithDialog(QWidget* parent, ReportContent content)

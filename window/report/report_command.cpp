@@ -15,6 +15,7 @@
 #include "line/job_run.h"
 #include "line/number_text.h"
 #include "line/report_content.h"
+
 #include "window/report/report_pdf.h"
 #include "window/report/report_sheet.h"
 
@@ -40,7 +41,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char* argv[])
         const QString option = QString::fromLocal8Bit(argv[i]);
         QString* target = option == QLatin1String("--report")   ? &options.Job
                           : option == QLatin1String("--output") ? &options.Output
-                                                                 : nullptr;
+                                                                : nullptr;
         if (target == nullptr) {
             Err() << "line: неизвестный параметр \"" << option << "\"\n";
             return std::nullopt;
@@ -117,7 +118,7 @@ bool ListRejected(const QString& path, const JobRun& run, const JobReadResult& f
     return any;
 }
 
-} // namespace
+}  // namespace
 
 int RunReportCommand(int argc, char* argv[])
 {

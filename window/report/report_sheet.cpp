@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "line/report_content.h"
+
 #include "window/chart/voltage_chart.h"
 #include "window/pictures/pictures.h"
 
@@ -65,8 +66,13 @@ using RowTexts = std::function<QStringList(std::size_t i)>;
 class Sheet {
 public:
     Sheet(QPagedPaintDevice& device, QPainter* painter, int pageCount)
-        : device_(device), painter_(painter), pageCount_(pageCount), dpi_(device.logicalDpiY()),
-          footerFont_(SheetFont(8)), tableFont_(SheetFont(9)), tableHeadingFont_(SheetFont(9, true))
+        : device_(device),
+          painter_(painter),
+          pageCount_(pageCount),
+          dpi_(device.logicalDpiY()),
+          footerFont_(SheetFont(8)),
+          tableFont_(SheetFont(9)),
+          tableHeadingFont_(SheetFont(9, true))
     {
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
         width_ = paint.width();
@@ -77,10 +83,7 @@ public:
 
     [[nodiscard]] double Mm(double mm) const { return mm * dpi_ / 25.4; }
 
-    [[nodiscard]] double LineHeight(const QFont& font) const
-    {
-        return QFontMetricsF(font, &device_).height() * 1.25;
-    }
+    [[nodiscard]] double LineHeight(const QFont& font) const { return QFontMetricsF(font, &device_).height() * 1.25; }
 
     // One line of text, cut with an ellipsis where it is wider than the page.
     void Line(const QString& text, const QFont& font = BodyFont())
@@ -391,7 +394,7 @@ void Lay(Sheet& sheet, const ReportContent& content)
     sheet.Pictures(content.Chart);
 }
 
-} // namespace
+}  // namespace
 
 void SetUpReportPage(QPagedPaintDevice& device)
 {
