@@ -209,6 +209,7 @@ void CableCheckWindow::Apply(const CableChoice& candidate)
     const ChosenCableCheck check = CheckChosenCables(form_.State, candidate);
     form_.ChosenCables = candidate;
     Show(check);
+    emit form_.CableChosen();
 }
 
 void CableCheckWindow::Show(const ChosenCableCheck& check)

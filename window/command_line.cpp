@@ -145,7 +145,8 @@ ExitStatus RunCommands(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Расчет двухпроводной линии питания цепочки нагрузок.\n"
-                       "Без параметров открывается окно; с одним файлом задания окно открывает его.\n\n"
+                       "Без параметров открывается окно; с одним файлом задания окно открывает его.\n"
+                       "Отчет в PDF: line --report ФАЙЛ.csv --output ОТЧЕТ.pdf\n\n"
                        "Коды выхода:\n"
                        "  0  готово;\n"
                        "  1  ошибка вычисления, ничего не записано;\n"
@@ -258,6 +259,18 @@ bool IsCommandLineRun(int argc, const char* const* argv)
         // "--name" or "--name=value"
         const std::string_view name = argument.substr(2, argument.find('=') - 2);
         if (std::ranges::find(LongOptionNames, name) != LongOptionNames.end())
+            return true;
+    }
+    return false;
+}
+
+bool IsReportRun(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument == "--report" || argument.starts_with("--report="))
             return true;
     }
     return false;

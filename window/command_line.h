@@ -13,6 +13,10 @@
 // "-platform", "-style" ...) still go to the window.
 bool IsCommandLineRun(int argc, const char* const* argv);
 
+// Whether the arguments ask for the printed report, "--report FILE.csv", before
+// any "--": it needs Qt GUI, so it runs apart from the other options.
+bool IsReportRun(int argc, const char* const* argv);
+
 // Runs the command line and returns the exit status (ExitStatus).
 int RunCommandLine(int argc, char* argv[]);
 

@@ -1,6 +1,9 @@
 #include "window/form1.h"
 
+#include "line/form_texts.h"
+
 #include "window/cable_check_window.h"
+#include "window/error_box.h"
 #include "window/handler_guard.h"
 #include "window/controls/form_font.h"
 #include "window/start_up.h"
@@ -21,8 +24,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     RunHandler([this] { FormCreate(); });
+    KeepCalculation();
     BuildActions();
     BuildCableCheckAction();
+    BuildReportActions();
     BuildJobTracking();
 
     // The focus starts in Edit1 with nothing selected.

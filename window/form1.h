@@ -7,6 +7,8 @@
 
 #include <array>
 #include <vector>
+#include <memory>
+#include <optional>
 
 #include "window/controls/sunken_edit.h"
 #include "window/controls/etched_group_box.h"
@@ -21,8 +23,11 @@
 class CableCheckWindow;
 class JobDropCatcher;
 struct JobRun;
+class ChartWindow;
+class FormTexts;
 class QAction;
 class QScrollArea;
+struct ReportContent;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
 // move values between the controls and the line state.
@@ -131,6 +136,26 @@ public:
     QAction* CopyAction = nullptr;
     QAction* PasteAction = nullptr;
 
+    // "График напряжения" (Ctrl+G) opens the chart window, "Печать…" (Ctrl+P)
+    // Qt's print dialog for the report.
+    QAction* ChartAction = nullptr;
+    QAction* PrintAction = nullptr;
+
+    // The chart window, once ChartAction has opened it; it follows every command.
+    [[nodiscard]] ChartWindow* VoltageChartWindow() const { return chartWindow_; }
+
+    // The report of the last "Расчет" (of start-up before the first), with the
+    // texts it left in the table, on the cable ChosenCableSection.
+    [[nodiscard]] ReportContent CurrentReport() const;
+    // The line's cable chosen in the cable check (by default the smallest IEC
+    // size at least the section the last "Расчет" requires); none when no load
+    // draws current or no size is enough.
+    [[nodiscard]] std::optional<CableSize> ChosenCable() const;
+    // Its section, mm^2, 0 for none.
+    [[nodiscard]] double ChosenCableSection() const;
+    // Whether a field or a cell now differs from what the last "Расчет" left.
+    [[nodiscard]] bool ChangedAfterCalculation() const;
+
     static constexpr int ClientWidth = 737;
     static constexpr int ClientHeight = 521;
 
@@ -138,6 +163,8 @@ signals:
     // The end of every command run, also of one stopped by a fault: State then
     // holds what the command left.
     void Calculated();
+    // The user chose another cable in the cable check.
+    void CableChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -148,6 +175,17 @@ private:
     void RunCommand(CommandOutcome (*command)(LineState&, const FormTextSource&));
     void ApplyWrites(const CommandOutcome& outcome);
     void SizeTable(int rows);
+
+    // Keeps the state and texts of a calculation for the report.
+    void KeepCalculation();
+    void BuildReportActions();
+    void ShowChart();
+    void RefreshChart();
+    void Print();
+
+    ChartWindow* chartWindow_ = nullptr;
+    std::unique_ptr<LineState> calculated_;
+    std::unique_ptr<FormTexts> calculatedTexts_;
 
     void BuildWindow();
     void BuildControls();

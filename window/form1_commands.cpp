@@ -68,6 +68,8 @@ void TForm1::RunCommand(CommandOutcome (*command)(LineState&, const FormTextSour
     StringGrid1->CommitEditor();
     const CommandOutcome outcome = command(State, WindowTexts(*this));
     ApplyWrites(outcome);
+    if (command == CalculateCommand && !outcome.Faulted())
+        KeepCalculation();
     emit Calculated();
     if (outcome.Faulted())
         throw FloatFault(outcome.Fault);

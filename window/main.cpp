@@ -2,10 +2,13 @@
 #include "window/command_line.h"
 #include "window/font_configuration.h"
 #include "window/form1.h"
+#include "window/report/report_command.h"
 #include "window/start_up.h"
 
 int main(int argc, char* argv[])
 {
+    if (IsReportRun(argc, argv))
+        return RunReportCommand(argc, argv);
     if (IsCommandLineRun(argc, argv))
         return RunCommandLine(argc, argv);
 

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "line/cable_check.h"
+#include "line/job_file.h"
+#include "line/job_run.h"
+#include "line/report_content.h"
+
+#include "case_name.h"
+#include "line_input.h"
+
+namespace {
+
+// A job file's text: supply, minimum and one "length;current" per row.
+std::string JobText(const std::string& supply, const std::string& minimum, const std::vector<std::string>& rows)
+{
+    std::string text = "S;" + supply + "\nM;" + minimum + "\nC;" + std::to_string(rows.size()) + "\nN;L;I\n";
+    int n = 1;
+    for (const std::string& row : rows) {
+        text += std::to_string(n++) + ";" + row + "\n";
+    }
+    return text;
+}
+
+std::unique_ptr<JobRun> Calculated(const std::string& supply, const std::string& minimum,
+                                   const std::vector<std::string>& rows)
+{
+    auto run = RunJob(ReadJob(JobText(supply, minimum, rows)).Job);
+    EXPECT_EQ(run->Fault, "");
+    return run;
+}
+
+const std::vector<std::string> FiveEqualRows(5, "10;1");
+
+std::vector<std::string> NodeVoltages(const ReportContent& report)
+{
+    std::vector<std::string> texts;
+    for (const ReportLoad& load : report.Loads) {
+        texts.push_back(load.NodeVoltage);
+    }
+    return texts;
+}
+
+std::vector<double> Distances(const ChartSeries& series)
+{
+    std::vector<double> distances;
+    for (const ChartPoint& point : series.Points) {
+        distances.push_back(point.Distance);
+    }
+    return distances;
+}
+
+class ReportContentTest : public testing::Test {
+protected:
+    CommaSeparator comma;
+};
+
+TEST_F(ReportContentTest, FirstWorkedExample)
+{
+    const auto run = Calculated("12", "10", FiveEqualRows);
+    const ReportContent report = BuildReport(run->State, run->Texts, {});
+
+    EXPECT_EQ(report.SupplyVoltage, "12");
+    EXPECT_EQ(report.MinVoltage, "10");
+    EXPECT_EQ(report.LoadCount, "5");
+
+    ASSERT_EQ(report.Rows.size(), 5u);
+    EXPECT_EQ(report.Rows[0].Number, 1);
+    EXPECT_EQ(report.Rows[0].Cells, (std::array<std::string, 6>{"10", "1", "11,92", "0,004", "4,6375", "2,429948"}));
+    EXPECT_EQ(report.Rows[1].Cells[4], "3,091666");
+    EXPECT_EQ(report.Rows[4].Number, 5);
+    EXPECT_EQ(report.Rows[4].Cells[2], "10");
+
+    EXPECT_EQ(report.RequiredSection, "2,7825 мм²");
+    EXPECT_EQ(report.SmallestIec, "4 мм²");
+    EXPECT_EQ(report.SmallestAwg, "AWG12 (3,308772 мм²)");
+    EXPECT_EQ(report.Cable, "4 мм²");
+    EXPECT_EQ(NodeVoltages(report),
+              (std::vector<std::string>{"11,53625", "11,16525", "10,887", "10,7015", "10,60875"}));
+    EXPECT_EQ(report.Loads[0].Drop, "0,46375");
+    EXPECT_EQ(report.Loads[0].Loss, "2,31875");
+    EXPECT_EQ(report.Loads[4].Drop, "0,09275");
+    EXPECT_EQ(report.Loads[4].Number, 5);
+    EXPECT_TRUE(report.LoadsBelowMinimum.empty());
+    EXPECT_EQ(report.OneWayLength, "50");
+    EXPECT_EQ(report.TotalCurrent, "5");
+    EXPECT_EQ(report.LastVoltage, "10,60875");
+    EXPECT_EQ(report.TotalLoss, "5,10125");
+    EXPECT_EQ(report.LossShare, "8,502083");  // of 60 W
+
+    const ChartData& chart = report.Chart;
+    EXPECT_EQ(chart.SupplyVoltage, 12);
+    EXPECT_EQ(chart.MinVoltage, 10);
+    EXPECT_EQ(chart.Table.Name, "Напряжение по таблице");
+    EXPECT_EQ(chart.Cable.Name, "Кабель 4 мм²");
+    const std::vector<double> distances = {0, 10, 20, 30, 40, 50};
+    EXPECT_EQ(Distances(chart.Table), distances);
+    EXPECT_EQ(Distances(chart.Cable), distances);
+    for (std::size_t n = 0; n <= 5; ++n) {
+        EXPECT_EQ(chart.Table.Points[n].Voltage, n == 0 ? 12 : run->State.NodeVoltage[n]) << n;
+    }
+    EXPECT_EQ(chart.Table.Points[5].Voltage, 10);
+    const std::vector<double> chain = {12, 11.53625, 11.16525, 10.887, 10.7015, 10.60875};
+    for (std::size_t n = 0; n <= 5; ++n) {
+        EXPECT_EQ(chart.Cable.Points[n].Voltage, chain[n]) << n;
+    }
+}
+
+TEST_F(ReportContentTest, SkippedRowIsNeitherListedNorCharted)
+{
+    // Row 5 has no current: once rows 1 to 4 have used up the current, row 5
+    // is skipped and keeps results it never had.
+    const auto run = Calculated("12", "10", {"10;1", "10;1", "10;1", "10;1", "10;"});
+    ASSERT_FALSE(run->State.Computed[5]);
+    const ReportContent report = BuildReport(run->State, run->Texts, {});
+
+    ASSERT_EQ(report.Rows.size(), 4u);
+    EXPECT_EQ(report.Rows.back().Number, 4);
+    EXPECT_EQ(Distances(report.Chart.Table), (std::vector<double>{0, 10, 20, 30, 40}));
+    // The cable still runs to load 5, which draws nothing.
+    ASSERT_EQ(report.Loads.size(), 5u);
+    EXPECT_EQ(report.Loads[4].Drop, "0");
+    EXPECT_EQ(Distances(report.Chart.Cable), (std::vector<double>{0, 10, 20, 30, 40, 50}));
+    EXPECT_EQ(report.OneWayLength, "50");
+    EXPECT_EQ(report.TotalCurrent, "4");
+}
+
+struct CableCase {
+    std::string name;
+    std::string cable;  // as the user types it
+    std::string cableText;
+    std::string seriesName;
+    std::vector<int> below;
+};
+
+class ChosenCable : public ReportContentTest, public testing::WithParamInterface<CableCase> {};
+
+TEST_P(ChosenCable, ChecksTheChainOnIt)
+{
+    const CableCase& c = GetParam();
+    const auto run = Calculated("12", "10", FiveEqualRows);
+    const std::optional<CableSize> cable = ParseCableSize(c.cable);
+    ASSERT_TRUE(cable.has_value());
+    const ReportContent report = BuildReport(run->State, run->Texts, {cable, "", false});
+
+    // The standard sizes follow the requirement, whatever cable was chosen.
+    EXPECT_EQ(report.SmallestIec, "4 мм²");
+    EXPECT_EQ(report.Cable, c.cableText);
+    EXPECT_EQ(report.Chart.Cable.Name, c.seriesName);
+    EXPECT_EQ(report.LoadsBelowMinimum, c.below);
+    const ChainCheck check = CheckCable(run->State, cable->Area);
+    ASSERT_EQ(report.Loads.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(report.Loads[i].BelowMinimum, check.Rows[i].BelowMinimum) << i + 1;
+        EXPECT_EQ(report.Chart.Cable.Points[i + 1].Voltage, check.Rows[i].NodeVoltage) << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportContent, ChosenCable,
+                         testing::Values(CableCase{"TooThin", "2,5", "2,5 мм²", "Кабель 2,5 мм²", {4, 5}},
+                                         CableCase{"Thicker", "6", "6 мм²", "Кабель 6 мм²", {}},
+                                         CableCase{"Awg", "AWG10", "AWG10 (5,261154 мм²)", "Кабель AWG10", {}},
+                                         CableCase{
+                                             "AwgTooThin", "AWG14", "AWG14 (2,080907 мм²)", "Кабель AWG14", {3, 4, 5}}),
+                         CaseName<CableCase>);
+
+TEST_F(ReportContentTest, NoCableWhenNoLoadDrawsCurrent)
+{
+    const auto run = Calculated("12", "10", {"10;", "10;"});
+    const ReportContent report = BuildReport(run->State, run->Texts, {});
+
+    EXPECT_TRUE(report.Rows.empty());
+    EXPECT_EQ(report.RequiredSection, "нагрузок нет");
+    EXPECT_EQ(report.SmallestIec, "");
+    EXPECT_EQ(report.SmallestAwg, "");
+    EXPECT_EQ(report.Cable, "");
+    EXPECT_TRUE(report.Loads.empty());
+    EXPECT_EQ(report.LastVoltage, "");
+    EXPECT_EQ(report.OneWayLength, "20");
+    EXPECT_EQ(report.TotalCurrent, "0");
+    EXPECT_EQ(report.Chart.Table.Points, (std::vector<ChartPoint>{{0, 12}}));
+    EXPECT_TRUE(report.Chart.Cable.Points.empty());
+}
+
+TEST_F(ReportContentTest, NoDefaultCableBeyondTheLargestSize)
+{
+    // 10 km at 20 A on a 2 V budget needs 3710 mm².
+    const auto run = Calculated("12", "10", {"10000;20"});
+    const ReportContent report = BuildReport(run->State, run->Texts, {});
+
+    EXPECT_EQ(report.RequiredSection, "3710 мм²");
+    EXPECT_EQ(report.SmallestIec, "нет стандартного сечения");
+    EXPECT_EQ(report.SmallestAwg, "нет размера AWG");
+    EXPECT_EQ(report.Cable, "");
+    EXPECT_TRUE(report.Loads.empty());
+    ASSERT_EQ(report.Rows.size(), 1u);
+
+    // A chosen cable is checked all the same, even one far too thin.
+    const ReportContent chosen = BuildReport(run->State, run->Texts, {CableSize{1000, ""}, "", false});
+    EXPECT_EQ(chosen.Cable, "1000 мм²");
+    EXPECT_EQ(chosen.LoadsBelowMinimum, (std::vector<int>{1}));
+}
+
+TEST_F(ReportContentTest, InputsAreThoseTheCalculationUsed)
+{
+    // The supply is raised to minimum + 2 and the count made whole.
+    auto job = ReadJob(JobText("10", "10", {"10;1", "10;1"})).Job;
+    job.Count = "2,5";
+    const auto fractional = RunJob(job);
+    const ReportContent report = BuildReport(fractional->State, fractional->Texts, {std::nullopt, "a.csv", true});
+    EXPECT_EQ(report.SupplyVoltage, "12");
+    EXPECT_EQ(report.LoadCount, "2");
+    EXPECT_EQ(report.JobFileName, "a.csv");
+    EXPECT_TRUE(report.ChangedAfterCalculation);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The voltage chart window and the report as the main window offers them: the
+// two actions with their shortcuts, the chart following every command, the
+// report of the last "Расчет", and the print dialog.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "line/number_text.h"
+#include "line/report_content.h"
+
+#include "window/chart/voltage_chart.h"
+#include "window/chart_window.h"
+#include "window/controls/text_grid.h"
+#include "window/form1.h"
+
+#include "window_test_main.h"
+
+namespace {
+
+// Dismisses every modal dialog that opens while it lives and keeps the title
+// of each, with the text of a message box.
+class DialogCloser {
+public:
+    DialogCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            const auto* box = qobject_cast<QMessageBox*>(dialog);
+            seen << (box != nullptr ? box->text()
+                                    : QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(' ') +
+                                          dialog->windowTitle());
+            dialog->reject();
+        });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
+
+void FillRows(TForm1& form, int rows, const QString& length, const QString& current)
+{
+    for (int row = 1; row <= rows; ++row) {
+        form.StringGrid1->SetCell(1, row, length);
+        form.StringGrid1->SetCell(2, row, current);
+    }
+}
+
+}  // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void initTestCase() { SetRegionalDecimalSeparator(","); }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void actions()
+    {
+        QCOMPARE(form->ChartAction->text(), QStringLiteral("График напряжения"));
+        QCOMPARE(form->ChartAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(form->PrintAction->text(), QStringLiteral("Печать…"));
+        QCOMPARE(form->PrintAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        for (QAction* action : {form->ChartAction, form->PrintAction}) {
+            QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+            QVERIFY(form->actions().contains(action));
+        }
+    }
+
+    void ctrlGOpensTheChartOfTheLastCalculation()
+    {
+        FillRows(*form, 5, QStringLiteral("10"), QStringLiteral("1"));
+        form->Button2->click();
+        QVERIFY(form->VoltageChartWindow() == nullptr);
+
+        QTest::keyClick(form->Edit2, Qt::Key_G, Qt::ControlModifier);
+        ChartWindow* chart = form->VoltageChartWindow();
+        QVERIFY(chart != nullptr);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->windowTitle(), QStringLiteral("График напряжения"));
+        QCOMPARE(chart->parentWidget(), form.get());
+        const ChartData& data = chart->Chart->Data();
+        QCOMPARE(data.Table.Points.size(), std::size_t{6});
+        QCOMPARE(data.Table.Points.back(), (ChartPoint{50, 10}));
+        QCOMPARE(data.Cable.Name, "Кабель 4 мм²");
+
+        // Once more: the same window comes forward.
+        form->activateWindow();
+        QTest::keyClick(form->StringGrid1, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(form->VoltageChartWindow(), chart);
+    }
+
+    void chartFollowsEveryCommandAndKeepsTheLastWholeCalculation()
+    {
+        form->ChartAction->trigger();
+        ChartWindow* chart = form->VoltageChartWindow();
+        QCOMPARE(chart->Chart->Data().Table.Points.size(), std::size_t{1});  // start-up: the source alone
+        QSignalSpy done(form.get(), &TForm1::Calculated);
+
+        FillRows(*form, 5, QStringLiteral("10"), QStringLiteral("1"));
+        form->Button2->click();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(chart->Chart->Data().Table.Points.size(), std::size_t{6});
+
+        form->Edit1->setText(QStringLiteral("24"));
+        form->Button2->click();
+        QCOMPARE(chart->Chart->Data().SupplyVoltage, 24.0);
+
+        // A Расчет that faults: the command is done all the same, and the chart
+        // keeps showing the last calculation that ended.
+        DialogCloser closer;
+        form->StringGrid1->SetCell(1, 2, QString(400, QLatin1Char('9')));
+        form->Button2->click();
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(done.count(), 3);
+        QCOMPARE(chart->Chart->Data().SupplyVoltage, 24.0);
+        QCOMPARE(chart->Chart->Data().Table.Points.size(), std::size_t{6});
+        QVERIFY(form->ChangedAfterCalculation());
+
+        form->Button1->click();  // "изменить" is a command too
+        QCOMPARE(done.count(), 4);
+    }
+
+    void reportShowsTheLastCalculationAndTellsOfLaterChanges()
+    {
+        FillRows(*form, 5, QStringLiteral("10"), QStringLiteral("1"));
+        form->Button2->click();
+        QVERIFY(!form->ChangedAfterCalculation());
+        QCOMPARE(form->ChosenCableSection(), 4.0);
+        ReportContent report = form->CurrentReport();
+        QCOMPARE(report.Rows.size(), std::size_t{5});
+        QCOMPARE(report.Cable, "4 мм²");
+        QVERIFY(!report.ChangedAfterCalculation);
+
+        // A length typed after the calculation: the report keeps the
+        // calculation's texts and says the data changed.
+        form->StringGrid1->SetCell(1, 3, QStringLiteral("20"));
+        report = form->CurrentReport();
+        QVERIFY(report.ChangedAfterCalculation);
+        QCOMPARE(report.Rows[2].Cells[0], "10");
+        form->StringGrid1->SetCell(1, 3, QStringLiteral("10"));
+        QVERIFY(!form->ChangedAfterCalculation());
+
+        // A new supply, applied by "изменить" but not calculated.
+        form->Edit1->setText(QStringLiteral("24"));
+        QVERIFY(form->ChangedAfterCalculation());
+        form->Button1->click();
+        report = form->CurrentReport();
+        QVERIFY(report.ChangedAfterCalculation);
+        QCOMPARE(report.SupplyVoltage, "12");
+        form->Button2->click();
+        report = form->CurrentReport();
+        QVERIFY(!report.ChangedAfterCalculation);
+        QCOMPARE(report.SupplyVoltage, "24");
+    }
+
+    void ctrlPOpensThePrintDialog()
+    {
+        DialogCloser closer;
+        QTest::keyClick(form->Edit1, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("QPrintDialog Печать")});
+    }
+
+    // The application's own loop runs until the main window is closed and
+    // then ends with 0, the chart window open or not; a loop that went on
+    // would end with 1 after a while.
+    void closingTheMainWindowEndsTheProgramWithTheChartOpen()
+    {
+        form->ChartAction->trigger();
+        const QPointer<ChartWindow> chart = form->VoltageChartWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.data()));
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        form.reset();
+        QVERIFY(chart.isNull());
+    }
+};
+
+LINE_WINDOW_TEST_MAIN(ReportWindowTest)
+
+#include "report_window_test.moc"

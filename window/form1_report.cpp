@@ -1,0 +1,129 @@
+// The voltage chart window and the printed report of the main window. Both
+// show the last "Расчет": its state and the table's texts are kept when it
+// ends, and what the window shows now is compared with them.
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "line/cable_check.h"
+#include "line/form_texts.h"
+#include "line/report_content.h"
+#include "line/standard_sizes.h"
+
+#include "window/chart/voltage_chart.h"
+#include "window/chart_window.h"
+#include "window/controls/text_grid.h"
+#include "window/handler_guard.h"
+#include "window/form1.h"
+#include "window/report/print_dialog.h"
+
+namespace {
+
+constexpr FormField Fields[] = {FormField::Supply, FormField::Minimum, FormField::Count};
+
+}  // namespace
+
+void TForm1::BuildReportActions()
+{
+    ChartAction = new QAction(QStringLiteral("График напряжения"), this);
+    ChartAction->setObjectName(QStringLiteral("ChartAction"));
+    ChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ChartAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ChartAction, &QAction::triggered, this, [this] { RunHandler([this] { ShowChart(); }); });
+    AddTableMenuAction(ChartAction);
+
+    PrintAction = new QAction(QStringLiteral("Печать…"), this);
+    PrintAction->setObjectName(QStringLiteral("PrintAction"));
+    PrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    PrintAction->setShortcutContext(Qt::WindowShortcut);
+    connect(PrintAction, &QAction::triggered, this, [this] { RunHandler([this] { Print(); }); });
+    AddTableMenuAction(PrintAction);
+
+    // The chart follows every command and every cable chosen while it is open.
+    for (const auto signal : {&TForm1::Calculated, &TForm1::CableChosen}) {
+        connect(this, signal, this, [this] {
+            if (chartWindow_ != nullptr && chartWindow_->isVisible())
+                RunHandler([this] { RefreshChart(); });
+        });
+    }
+}
+
+void TForm1::KeepCalculation()
+{
+    calculated_ = std::make_unique<LineState>(State);
+    calculatedTexts_ = std::make_unique<FormTexts>();
+    for (const FormField field : Fields)
+        calculatedTexts_->SetField(field, Field(field)->text().toStdString());
+    const int rows = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 0; column < FormTexts::Columns; ++column)
+            calculatedTexts_->SetCell(column, row, StringGrid1->Cell(column, row).toStdString());
+    }
+}
+
+bool TForm1::ChangedAfterCalculation() const
+{
+    for (const FormField field : Fields) {
+        if (Field(field)->text().toStdString() != calculatedTexts_->FieldText(field))
+            return true;
+    }
+    const int rows = std::max(calculatedTexts_->RowsHeld(), StringGrid1->RowCount() - 1);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column < FormTexts::Columns; ++column) {
+            if (StringGrid1->Cell(column, row).toStdString() != calculatedTexts_->CellText(column, row))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<CableSize> TForm1::ChosenCable() const
+{
+    const double required = RequiredSection(*calculated_);
+    if (required == 0)
+        return std::nullopt;
+    return ChosenCables.LineCable(required);
+}
+
+double TForm1::ChosenCableSection() const
+{
+    const std::optional<CableSize> cable = ChosenCable();
+    return cable ? cable->Area : 0;
+}
+
+ReportContent TForm1::CurrentReport() const
+{
+    ReportChoices choices;
+    choices.Cable = ChosenCable();
+    if (!jobPath_.isEmpty())
+        choices.JobFileName = QFileInfo(jobPath_).fileName().toStdString();
+    choices.ChangedAfterCalculation = ChangedAfterCalculation();
+    return BuildReport(*calculated_, *calculatedTexts_, choices);
+}
+
+void TForm1::ShowChart()
+{
+    if (chartWindow_ == nullptr) {
+        chartWindow_ = new ChartWindow(this);
+        chartWindow_->addAction(PrintAction);
+        chartWindow_->resize(chartWindow_->sizeHint());
+    }
+    RefreshChart();
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+}
+
+void TForm1::RefreshChart()
+{
+    chartWindow_->SetData(CurrentReport().Chart);
+}
+
+void TForm1::Print()
+{
+    // What is typed into an open cell editor counts as entered.
+    StringGrid1->CommitEditor();
+    PrintReportWithDialog(this, CurrentReport());
+}
