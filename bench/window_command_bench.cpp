@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "line/line_state.h"
+#include "line/number_text.h"
+
 #include "window/application.h"
+#include "window/controls/text_grid.h"
 #include "window/form1.h"
 #include "window/start_up.h"
-#include "line/number_text.h"
-#include "window/controls/text_grid.h"
 
 namespace {
 
@@ -23,12 +24,21 @@ constexpr int Loads = MaxLoads;
 
 // Lengths and currents that vary from row to row, with fractions, so that
 // every row is computed.
-std::string LengthText(int n) { return std::to_string(5 + n % 17) + "," + std::to_string(n % 10); }
-std::string CurrentText(int n) { return "0," + std::to_string(1 + n % 9); }
+std::string LengthText(int n)
+{
+    return std::to_string(5 + n % 17) + "," + std::to_string(n % 10);
+}
+std::string CurrentText(int n)
+{
+    return "0," + std::to_string(1 + n % 9);
+}
 
 // Alternating the supply changes every result, so each run rewrites every
 // result cell.
-const char* SupplyText(std::int64_t iteration) { return iteration % 2 == 0 ? "24" : "25"; }
+const char* SupplyText(std::int64_t iteration)
+{
+    return iteration % 2 == 0 ? "24" : "25";
+}
 
 // repaint: whether the repaint that the command causes is counted too.
 void CalculateOnWindow(benchmark::State& state, bool repaint)
@@ -96,7 +106,7 @@ void CalculateWithoutWindow(benchmark::State& state)
 }
 BENCHMARK(CalculateWithoutWindow)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "window/application.h"
+#include "window/controls/text_grid.h"
 #include "window/form1.h"
 #include "window/start_up.h"
-#include "window/controls/text_grid.h"
 
 #if defined(_WIN32)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -33,7 +33,7 @@ double PeakMemoryMiB()
 #else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kibibytes on Linux
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kibibytes on Linux
 #endif
 }
 
@@ -93,7 +93,7 @@ void GridWrites(benchmark::State& state)
 }
 BENCHMARK(GridWrites)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

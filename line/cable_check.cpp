@@ -75,8 +75,7 @@ ChainCheck CheckCable(const LineState& line, const std::vector<double>& sections
         const double loop = line.LoopLength[Row(i)];
         long double drop = 0;
         if (loop != 0 && current != 0) {
-            const long double resistance =
-                checked::Divide(Resistivity * loop, sections[static_cast<std::size_t>(i)]);
+            const long double resistance = checked::Divide(Resistivity * loop, sections[static_cast<std::size_t>(i)]);
             drop = resistance * current;
         }
         const long double loss = drop * current;
@@ -85,8 +84,8 @@ ChainCheck CheckCable(const LineState& line, const std::vector<double>& sections
         loopLength += loop;
 
         const bool below = line.LoadCurrent[Row(i)] != 0 && voltage < lowest;
-        check.Rows.push_back({checked::Store(current), checked::Store(voltage), checked::Store(drop),
-                              checked::Store(loss), below});
+        check.Rows.push_back(
+            {checked::Store(current), checked::Store(voltage), checked::Store(drop), checked::Store(loss), below});
         if (below) {
             check.LoadsBelowMinimum.push_back(i + 1);
         }

@@ -25,12 +25,12 @@ struct ChainRow {
 };
 
 struct ChainCheck {
-    std::vector<ChainRow> Rows;  // index 0 = row 1
-    double LastVoltage = 0;      // V, at the last row
-    double TotalLoss = 0;        // W
-    double LossShare = 0;        // TotalLoss / (SupplyVoltage x TotalCurrent); 0 without current
-    double TotalCurrent = 0;     // A, drawn from the source
-    double OneWayLength = 0;     // m, half the sum of the loops
+    std::vector<ChainRow> Rows;          // index 0 = row 1
+    double LastVoltage = 0;              // V, at the last row
+    double TotalLoss = 0;                // W
+    double LossShare = 0;                // TotalLoss / (SupplyVoltage x TotalCurrent); 0 without current
+    double TotalCurrent = 0;             // A, drawn from the source
+    double OneWayLength = 0;             // m, half the sum of the loops
     std::vector<int> LoadsBelowMinimum;  // row numbers
 };
 

@@ -35,8 +35,8 @@ std::string DotToComma(std::string_view text)
 {
     std::string result(text);
     const auto dot = result.find('.');
-    if (dot == std::string::npos || std::count(text.begin(), text.end(), '.') > 1
-        || text.find(',') != std::string_view::npos || HasSpaceBetweenDigits(text)) {
+    if (dot == std::string::npos || std::count(text.begin(), text.end(), '.') > 1 ||
+        text.find(',') != std::string_view::npos || HasSpaceBetweenDigits(text)) {
         return result;
     }
     result[dot] = ',';

@@ -138,7 +138,7 @@ private:
     CommandOutcome outcome_;
 };
 
-} // namespace
+}  // namespace
 
 CommandOutcome FormCreateCommand(LineState& state, const FormTextSource& texts)
 {

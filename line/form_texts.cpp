@@ -9,7 +9,7 @@ std::size_t FieldIndex(FormField field)
     return static_cast<std::size_t>(field);
 }
 
-} // namespace
+}  // namespace
 
 FormTexts::FormTexts() : fields_{"12", "10", "5"}, cells_(1) {}
 

@@ -39,8 +39,8 @@ bool IsWholeNumber(std::string_view text)
 
 bool HasContentPast(const CsvRecordRead& record, std::size_t written)
 {
-    return record.Fields.size() > written
-        && std::any_of(record.Fields.begin() + static_cast<std::ptrdiff_t>(written), record.Fields.end(),
+    return record.Fields.size() > written &&
+           std::any_of(record.Fields.begin() + static_cast<std::ptrdiff_t>(written), record.Fields.end(),
                        [](const CsvFieldRead& f) { return !f.Text.empty(); });
 }
 
@@ -136,9 +136,7 @@ private:
 
 }  // namespace
 
-JobFileError::JobFileError(int line, std::string reason) : Line(line), Reason(std::move(reason)), message_(Message())
-{
-}
+JobFileError::JobFileError(int line, std::string reason) : Line(line), Reason(std::move(reason)), message_(Message()) {}
 
 std::string JobFileError::Message() const
 {

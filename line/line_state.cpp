@@ -1,7 +1,8 @@
+#include "line/line_state.h"
+
 #include <cassert>
 
 #include "line/checked_float.h"
-#include "line/line_state.h"
 
 namespace {
 

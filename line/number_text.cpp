@@ -1,7 +1,8 @@
+#include "line/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "line/number_text.h"
 #include "line/shown_digits.h"
 
 namespace {
@@ -37,8 +38,7 @@ std::string ResultText(double x)
     const bool negative = x < 0;
     const ShownDigits d = ShownDigitsOf(std::fabs(x));
     // Sign and the digits before the separator ("0" for a magnitude below 1).
-    const std::size_t integerPart =
-        (negative ? 1U : 0U) + static_cast<std::size_t>(std::max(d.exponent, 1));
+    const std::size_t integerPart = (negative ? 1U : 0U) + static_cast<std::size_t>(std::max(d.exponent, 1));
     if (d.InFixedNotation() && integerPart <= ResultWidth) {
         text.resize(ResultWidth);  // only fraction digits are lost
         return text;
@@ -60,7 +60,6 @@ void SetRegionalDecimalSeparator(std::string_view localeSeparator)
 {
     // In UTF-8 a single-byte character is plain ASCII; a longer separator (or
     // none) cannot be shown as one character, so "." stands in.
-    const bool singleCharacter =
-        localeSeparator.size() == 1 && static_cast<unsigned char>(localeSeparator[0]) < 0x80;
+    const bool singleCharacter = localeSeparator.size() == 1 && static_cast<unsigned char>(localeSeparator[0]) < 0x80;
     regionalSeparator = singleCharacter ? localeSeparator[0] : '.';
 }

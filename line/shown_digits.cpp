@@ -1,7 +1,7 @@
+#include "line/shown_digits.h"
+
 #include <charconv>
 #include <cstring>
-
-#include "line/shown_digits.h"
 
 namespace {
 

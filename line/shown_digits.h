@@ -15,10 +15,7 @@ struct ShownDigits {
     int count = 0;
     int exponent = 0;
 
-    [[nodiscard]] std::string_view Digits() const
-    {
-        return {text.data(), static_cast<std::size_t>(count)};
-    }
+    [[nodiscard]] std::string_view Digits() const { return {text.data(), static_cast<std::size_t>(count)}; }
     // Fixed notation for 0.0001 <= the rounded magnitude < 10^15.
     [[nodiscard]] bool InFixedNotation() const { return exponent >= -3 && exponent <= 15; }
     // The power of ten that scientific notation writes after "E".

@@ -33,9 +33,8 @@ bool StartsWithAwg(std::string_view text)
 {
     constexpr std::string_view Prefix = "awg";
     return text.size() > Prefix.size() &&
-           std::equal(Prefix.begin(), Prefix.end(), text.begin(), [](char lower, char c) {
-               return c == lower || c == static_cast<char>(lower - 'a' + 'A');
-           });
+           std::equal(Prefix.begin(), Prefix.end(), text.begin(),
+                      [](char lower, char c) { return c == lower || c == static_cast<char>(lower - 'a' + 'A'); });
 }
 
 std::optional<CableSize> ParseAwgName(std::string_view text)
@@ -54,11 +53,9 @@ std::optional<CableSize> ParseAwgName(std::string_view text)
 std::optional<CableSize> ParseSection(std::string_view text)
 {
     std::string number(text);
-    const bool digitsOnly = std::all_of(number.begin(), number.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == ',' || c == '.';
-    });
-    const auto separators = std::count_if(number.begin(), number.end(),
-                                          [](char c) { return c == ',' || c == '.'; });
+    const bool digitsOnly = std::all_of(number.begin(), number.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; });
+    const auto separators = std::count_if(number.begin(), number.end(), [](char c) { return c == ',' || c == '.'; });
     if (!digitsOnly || separators > 1 || number.size() == static_cast<std::size_t>(separators)) {
         return std::nullopt;
     }
@@ -77,9 +74,8 @@ std::optional<CableSize> ParseSection(std::string_view text)
 
 const std::vector<double>& IecSizes()
 {
-    static const std::vector<double> sizes = {0.5, 0.75, 1,   1.5, 2.5, 4,   6,   10,
-                                              16,  25,   35,  50,  70,  95,  120, 150,
-                                              185, 240,  300, 400, 500, 630, 800, 1000};
+    static const std::vector<double> sizes = {0.5, 0.75, 1,   1.5, 2.5, 4,   6,   10,  16,  25,  35,  50,
+                                              70,  95,   120, 150, 185, 240, 300, 400, 500, 630, 800, 1000};
     return sizes;
 }
 
@@ -102,8 +98,8 @@ std::optional<double> SmallestIecSize(double section)
 std::optional<CableSize> SmallestAwgSize(double section)
 {
     const auto& sizes = AwgSizes();
-    const auto found = std::find_if(sizes.begin(), sizes.end(),
-                                    [&](const CableSize& size) { return size.Area >= section; });
+    const auto found =
+        std::find_if(sizes.begin(), sizes.end(), [&](const CableSize& size) { return size.Area >= section; });
     if (found == sizes.end()) {
         return std::nullopt;
     }

@@ -11,9 +11,9 @@
 
 #include "window/application.h"
 #include "window/cable_check_window.h"
+#include "window/controls/text_grid.h"
 #include "window/form1.h"
 #include "window/start_up.h"
-#include "window/controls/text_grid.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void FillAndCalculate(TForm1& form)
     form.Button2Click();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,9 +1,9 @@
 #include "window/application.h"
 
+#include <exception>
+
 #include "window/error_box.h"
 #include "window/start_up.h"
-
-#include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

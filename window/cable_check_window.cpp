@@ -1,7 +1,5 @@
 #include "window/cable_check_window.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -10,6 +8,8 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "line/cable_check_texts.h"
 #include "line/float_fault.h"
@@ -20,8 +20,8 @@
 #include "window/cable_selector.h"
 #include "window/controls/form_font.h"
 #include "window/error_box.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 
 namespace {
 

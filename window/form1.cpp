@@ -1,17 +1,17 @@
 #include "window/form1.h"
 
-#include "line/form_texts.h"
-
-#include "window/cable_check_window.h"
-#include "window/error_box.h"
-#include "window/handler_guard.h"
-#include "window/controls/form_font.h"
-#include "window/start_up.h"
-#include "window/controls/system_colours.h"
-
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "line/form_texts.h"
+
+#include "window/cable_check_window.h"
+#include "window/controls/form_font.h"
+#include "window/controls/system_colours.h"
+#include "window/error_box.h"
+#include "window/handler_guard.h"
+#include "window/start_up.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {

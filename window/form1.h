@@ -1,23 +1,24 @@
 #pragma once
 
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "window/controls/sunken_edit.h"
-#include "window/controls/etched_group_box.h"
-#include "window/controls/filled_label.h"
 #include "line/cable_choice.h"
 #include "line/form_commands.h"
 #include "line/line_state.h"
-#include "window/controls/picture_box.h"
+
+#include "window/controls/etched_group_box.h"
+#include "window/controls/filled_label.h"
 #include "window/controls/non_default_button.h"
+#include "window/controls/picture_box.h"
+#include "window/controls/sunken_edit.h"
 #include "window/controls/text_grid.h"
 
 class CableCheckWindow;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "window/controls/text_grid.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 #include "window/job_drop.h"
 
 void TForm1::AddTableMenuAction(QAction* action)

@@ -4,8 +4,8 @@
 #include <QAction>
 
 #include "window/cable_check_window.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 
 void TForm1::BuildCableCheckAction()
 {

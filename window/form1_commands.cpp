@@ -6,6 +6,7 @@
 
 #include "line/float_fault.h"
 #include "line/form_commands.h"
+
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
 
@@ -30,14 +31,17 @@ private:
     const TForm1& form_;
 };
 
-} // namespace
+}  // namespace
 
 QLineEdit* TForm1::Field(FormField field) const
 {
     switch (field) {
-    case FormField::Supply: return Edit1;
-    case FormField::Minimum: return Edit2;
-    case FormField::Count: return Edit3;
+    case FormField::Supply:
+        return Edit1;
+    case FormField::Minimum:
+        return Edit2;
+    case FormField::Count:
+        return Edit3;
     }
     return Edit1;
 }

@@ -17,8 +17,8 @@
 #include "line/rejection_notice.h"
 
 #include "window/controls/text_grid.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 #include "window/job_file_dialogs.h"
 #include "window/job_file_io.h"
 #include "window/message_boxes.h"

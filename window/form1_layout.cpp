@@ -1,13 +1,12 @@
 // The controls of the main window: kind, parent, place, size, text, font and
 // colour. Siblings are created bottom first, so each covers those before it.
 
-#include "window/form1.h"
+#include <utility>
 
 #include "window/controls/form_font.h"
-#include "window/pictures/pictures.h"
 #include "window/controls/system_colours.h"
-
-#include <utility>
+#include "window/form1.h"
+#include "window/pictures/pictures.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ SunkenEdit* Input(QWidget* parent, const QString& text, int left, int top, int w
     return edit;
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::BuildControls()
 {
@@ -60,9 +59,9 @@ void TForm1::BuildControls()
     GroupBox1 = WithFont(Place(new EtchedGroupBox({}, activeBorder, client), 8, 9, 201, 96), 1, MsSansSerif);
     Image1 = Place(new PictureBox(&BannerPixmap, GroupBox1), 3, 8, 194, 84);
 
-    GroupBox2 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Схема подключения нагрузок"), activeBorder, client),
-                               8, 120, 201, 385),
-                         15);
+    GroupBox2 = WithFont(
+        Place(new EtchedGroupBox(QStringLiteral("Схема подключения нагрузок"), activeBorder, client), 8, 120, 201, 385),
+        15);
     Image2 = Place(new PictureBox(&WiringDiagramPixmap, GroupBox2), 11, 31, 180, 334);
 
     GroupBox4 = WithFont(Place(new EtchedGroupBox(QStringLiteral("Таблица"), btnFace, client), 224, 121, 513, 384), 16);
@@ -105,7 +104,8 @@ void TForm1::BuildGroupBox4()
 {
     const QColor face = ColourOf(NamedColour::clBtnFace);
     const auto label = [&](const QString& caption, const QColor& colour, int left, int top, int width, int height) {
-        return WithFont(Place(new FilledLabel(caption, Qt::AlignCenter, colour, GroupBox4), left, top, width, height), 13);
+        return WithFont(Place(new FilledLabel(caption, Qt::AlignCenter, colour, GroupBox4), left, top, width, height),
+                        13);
     };
     Label4 = label(QStringLiteral("         Ток n-ой      Напряжение       Удельное             "),
                    ColourOf(NamedColour::clScrollBar), 106, 20, 246, 14);
@@ -133,8 +133,8 @@ void TForm1::BuildGroupBox4()
 
 void TForm1::BuildTabOrder()
 {
-    const QList<QWidget*> cycle = {Edit1, Edit2,  Edit3,  StringGrid1, Edit4,   Edit8,   Edit9, Edit10, Edit11,
-                                   Edit12, Edit13, Edit14, Edit15,     Button1, Button2, Edit5};
+    const QList<QWidget*> cycle = {Edit1,  Edit2,  Edit3,  StringGrid1, Edit4,  Edit8,   Edit9,   Edit10,
+                                   Edit11, Edit12, Edit13, Edit14,      Edit15, Button1, Button2, Edit5};
     for (qsizetype i = 1; i < cycle.size(); ++i)
         QWidget::setTabOrder(cycle[i - 1], cycle[i]);
 }
@@ -142,15 +142,17 @@ void TForm1::BuildTabOrder()
 void TForm1::BuildObjectNames()
 {
     const std::pair<QWidget*, const char*> names[] = {
-        {GroupBox1, "GroupBox1"}, {GroupBox2, "GroupBox2"}, {GroupBox3, "GroupBox3"}, {GroupBox4, "GroupBox4"},
-        {Button1, "Button1"},     {Button2, "Button2"},     {Label1, "Label1"},       {Label2, "Label2"},
-        {Label3, "Label3"},       {Edit1, "Edit1"},         {Edit2, "Edit2"},         {Edit3, "Edit3"},
-        {Image1, "Image1"},       {Image2, "Image2"},       {StringGrid1, "StringGrid1"}, {Label4, "Label4"},
-        {Label5, "Label5"},       {Edit4, "Edit4"},         {Edit5, "Edit5"},         {Edit6, "Edit6"},
-        {Edit7, "Edit7"},         {Edit8, "Edit8"},         {Edit9, "Edit9"},         {Edit10, "Edit10"},
-        {Edit11, "Edit11"},       {Edit12, "Edit12"},       {Edit13, "Edit13"},       {Edit14, "Edit14"},
-        {Edit15, "Edit15"},       {Label6, "Label6"},       {Label7, "Label7"},       {Label8, "Label8"},
-        {Label9, "Label9"},
+        {GroupBox1, "GroupBox1"}, {GroupBox2, "GroupBox2"}, {GroupBox3, "GroupBox3"},
+        {GroupBox4, "GroupBox4"}, {Button1, "Button1"},     {Button2, "Button2"},
+        {Label1, "Label1"},       {Label2, "Label2"},       {Label3, "Label3"},
+        {Edit1, "Edit1"},         {Edit2, "Edit2"},         {Edit3, "Edit3"},
+        {Image1, "Image1"},       {Image2, "Image2"},       {StringGrid1, "StringGrid1"},
+        {Label4, "Label4"},       {Label5, "Label5"},       {Edit4, "Edit4"},
+        {Edit5, "Edit5"},         {Edit6, "Edit6"},         {Edit7, "Edit7"},
+        {Edit8, "Edit8"},         {Edit9, "Edit9"},         {Edit10, "Edit10"},
+        {Edit11, "Edit11"},       {Edit12, "Edit12"},       {Edit13, "Edit13"},
+        {Edit14, "Edit14"},       {Edit15, "Edit15"},       {Label6, "Label6"},
+        {Label7, "Label7"},       {Label8, "Label8"},       {Label9, "Label9"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));

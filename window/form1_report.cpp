@@ -15,8 +15,8 @@
 #include "window/chart/voltage_chart.h"
 #include "window/chart_window.h"
 #include "window/controls/text_grid.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 #include "window/report/print_dialog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "window/handler_guard.h"
 
-#include "window/error_box.h"
-
 #include <exception>
+
+#include "window/error_box.h"
 
 void RunHandler(const std::function<void()>& handler)
 {

@@ -17,7 +17,6 @@ template <typename Sender, typename Signal, typename Receiver, typename... Args>
 QMetaObject::Connection BindHandler(const Sender* sender, Signal signal, Receiver* receiver,
                                     void (Receiver::*handler)(Args...))
 {
-    return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
-        RunHandler([&] { (receiver->*handler)(args...); });
-    });
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler](Args... args) { RunHandler([&] { (receiver->*handler)(args...); }); });
 }

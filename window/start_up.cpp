@@ -1,13 +1,13 @@
 #include "window/start_up.h"
 
-#include "window/application_title.h"
-#include "window/translation.h"
-#include "window/pictures/pictures.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+
+#include "window/application_title.h"
+#include "window/pictures/pictures.h"
+#include "window/translation.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ protected:
     }
 };
 
-} // namespace
-
+}  // namespace
 
 void PrepareApplication()
 {

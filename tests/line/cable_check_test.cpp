@@ -7,6 +7,7 @@
 
 #include "line/cable_check.h"
 #include "line/standard_sizes.h"
+
 #include "fault_message.h"
 
 namespace {

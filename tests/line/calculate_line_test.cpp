@@ -46,8 +46,7 @@ class CalculateLineTest : public testing::Test {
     CommaSeparator comma_;
 };
 
-const std::vector<RowText> FiveEqualRows = {
-    {"10", "1"}, {"10", "1"}, {"10", "1"}, {"10", "1"}, {"10", "1"}};
+const std::vector<RowText> FiveEqualRows = {{"10", "1"}, {"10", "1"}, {"10", "1"}, {"10", "1"}, {"10", "1"}};
 
 TEST_F(CalculateLineTest, FiveEqualRows)
 {
@@ -55,19 +54,19 @@ TEST_F(CalculateLineTest, FiveEqualRows)
     s->CalculateLine();
 
     ExpectShown(*s, {
-        {"11,92", "0,004", "4,6375", "2,429948"},
-        {"11,8", "0,006", "3,091666", "1,984044"},
-        {"11,6", "0,01", "1,855", "1,536834"},
-        {"11,2", "0,02", "0,9275", "1,086705"},
-        {"10", "0,06", "0,309166", "0,627409"},
-    });
+                        {"11,92", "0,004", "4,6375", "2,429948"},
+                        {"11,8", "0,006", "3,091666", "1,984044"},
+                        {"11,6", "0,01", "1,855", "1,536834"},
+                        {"11,2", "0,02", "0,9275", "1,086705"},
+                        {"10", "0,06", "0,309166", "0,627409"},
+                    });
     EXPECT_EQ(s->Section[2], 3.091666666666667);
     EXPECT_EQ(s->MetreResistance[3], 0.009999999999999998);
     EXPECT_EQ(s->Section[3], 1.8550000000000002);
     EXPECT_EQ(s->MetreResistance[4], 0.019999999999999997);
     EXPECT_EQ(s->Section[4], 0.9275000000000001);
-    ExpectDiameters(*s, {0x1.37088b2435d47p+1, 0x1.fbea55c833f11p+0, 0x1.896df7507418bp+0,
-                         0x1.16325b570202bp+0, 0x1.413bdffbc2062p-1});
+    ExpectDiameters(*s, {0x1.37088b2435d47p+1, 0x1.fbea55c833f11p+0, 0x1.896df7507418bp+0, 0x1.16325b570202bp+0,
+                         0x1.413bdffbc2062p-1});
     EXPECT_EQ(s->NodeVoltage[5], 10);
     EXPECT_EQ(s->VoltageBudget, 0);
 }
@@ -87,12 +86,12 @@ TEST_F(CalculateLineTest, AnEmptyRowInTheMiddleIsComputedWithoutLoss)
     s->CalculateLine();
 
     ExpectShown(*s, {
-        {"11,875", "0,00625", "", ""},
-        {"11,66666", "0,010416", "", ""},
-        {"11,66666", "0,020833", "", ""},
-        {"11,25", "0,020833", "", ""},
-        {"10", "0,0625", "", ""},
-    });
+                        {"11,875", "0,00625", "", ""},
+                        {"11,66666", "0,010416", "", ""},
+                        {"11,66666", "0,020833", "", ""},
+                        {"11,25", "0,020833", "", ""},
+                        {"10", "0,0625", "", ""},
+                    });
     EXPECT_EQ(s->MetreResistance[3], s->MetreResistance[4]);
     EXPECT_EQ(s->NodeVoltage[3], s->NodeVoltage[2]);
 }
@@ -103,10 +102,10 @@ TEST_F(CalculateLineTest, ThreeUnequalRows)
     s->CalculateLine();
 
     ExpectShown(*s, {
-        {"22,82352", "0,023529", "0,788375", "1,001893"},
-        {"21,61344", "0,080672", "0,229942", "0,541084"},
-        {"20", "0,403361", "0,045988", "0,241980"},
-    });
+                        {"22,82352", "0,023529", "0,788375", "1,001893"},
+                        {"21,61344", "0,080672", "0,229942", "0,541084"},
+                        {"20", "0,403361", "0,045988", "0,241980"},
+                    });
     ExpectDiameters(*s, {0x1.007c14a68642p+0, 0x1.1508fe2aae8cfp-1, 0x1.ef93542d3f4aep-3});
     // The budget ends a few units in the last place below 0.
     EXPECT_LT(s->VoltageBudget, -5.7e-16);
@@ -175,10 +174,10 @@ TEST_F(CalculateLineTest, ResidueAfterTheLastCurrentCountsAsZero)
 
     EXPECT_NE(s->TotalCurrent, 0);  // the residue is really there
     ExpectShown(*s, {
-        {"11,98867", "0,188679", "0,098315", "0,353805"},
-        {"11,91219", "0,273170", "0,067906", "0,294042"},
-        {"0", "0", "0", "0"},
-    });
+                        {"11,98867", "0,188679", "0,098315", "0,353805"},
+                        {"11,91219", "0,273170", "0,067906", "0,294042"},
+                        {"0", "0", "0", "0"},
+                    });
 }
 
 // The loops 0,2 + 0,4 - 0,2 - 0,4 leave a residue of 2^-54 in TotalLength.

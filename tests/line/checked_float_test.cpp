@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "line/checked_float.h"
+
 #include "fault_message.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
 #include "line/clipboard_block.h"
+
+#include "case_name.h"
 
 namespace {
 
@@ -26,30 +27,29 @@ TEST_P(ParseBlockTable, SplitsIntoCells)
     EXPECT_EQ(ParseBlock(GetParam().text), GetParam().block);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseBlockTable,
-    testing::ValuesIn(std::vector<ParseCase>{
-        {"SingleCell", "12", {{"12"}}},
-        {"SingleCellWithLineBreak", "1.5\n", {{"1.5"}}},
-        {"SingleCellWithCrLf", "1,5\r\n", {{"1,5"}}},
-        {"Empty", "", {{""}}},
-        {"EmptyCellCopied", "\n", {{""}}},
-        {"OneRow", "a\tb\n", {{"a", "b"}}},
-        {"ThreeByTwo", "1\t2\n3\t4\n5\t6\n", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
-        {"CrLfWithoutFinalBreak", "1\t2\r\n3\t4", {{"1", "2"}, {"3", "4"}}},
-        {"OneColumn", "1\n2\n3", {{"1"}, {"2"}, {"3"}}},
-        {"EmptyCellsAndRows", "a\t\tb\n\n\tc\n", {{"a", "", "b"}, {""}, {"", "c"}}},
-        {"OnlyTheLastBreakIsDropped", "a\n\n", {{"a"}, {""}}},
-        {"LoneCarriageReturnIsText", "a\rb\tc", {{"a\rb", "c"}}},
-        {"QuotedTabAndLineBreak", "\"x\ty\"\tz\n\"1\n2\"\t3\n", {{"x\ty", "z"}, {"1\n2", "3"}}},
-        {"QuotedSingleCellWithLineBreak", "\"line\r\nline\"\n", {{"line\r\nline"}}},
-        {"DoubledQuotes", "\"a\"\"b\"\tc", {{"a\"b", "c"}}},
-        {"QuotedNumber", "\"12\"", {{"12"}}},
-        {"TextAfterTheClosingQuoteIsNoQuoting", "\"ab\"c\td", {{"\"ab\"c", "d"}}},
-        {"UnclosedQuoteIsText", "\"open\tx\ny", {{"\"open", "x"}, {"y"}}},
-        {"QuoteInsideACell", "5\"\t6", {{"5\"", "6"}}},
-    }),
-    CaseName<ParseCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, ParseBlockTable,
+                         testing::ValuesIn(std::vector<ParseCase>{
+                             {"SingleCell", "12", {{"12"}}},
+                             {"SingleCellWithLineBreak", "1.5\n", {{"1.5"}}},
+                             {"SingleCellWithCrLf", "1,5\r\n", {{"1,5"}}},
+                             {"Empty", "", {{""}}},
+                             {"EmptyCellCopied", "\n", {{""}}},
+                             {"OneRow", "a\tb\n", {{"a", "b"}}},
+                             {"ThreeByTwo", "1\t2\n3\t4\n5\t6\n", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
+                             {"CrLfWithoutFinalBreak", "1\t2\r\n3\t4", {{"1", "2"}, {"3", "4"}}},
+                             {"OneColumn", "1\n2\n3", {{"1"}, {"2"}, {"3"}}},
+                             {"EmptyCellsAndRows", "a\t\tb\n\n\tc\n", {{"a", "", "b"}, {""}, {"", "c"}}},
+                             {"OnlyTheLastBreakIsDropped", "a\n\n", {{"a"}, {""}}},
+                             {"LoneCarriageReturnIsText", "a\rb\tc", {{"a\rb", "c"}}},
+                             {"QuotedTabAndLineBreak", "\"x\ty\"\tz\n\"1\n2\"\t3\n", {{"x\ty", "z"}, {"1\n2", "3"}}},
+                             {"QuotedSingleCellWithLineBreak", "\"line\r\nline\"\n", {{"line\r\nline"}}},
+                             {"DoubledQuotes", "\"a\"\"b\"\tc", {{"a\"b", "c"}}},
+                             {"QuotedNumber", "\"12\"", {{"12"}}},
+                             {"TextAfterTheClosingQuoteIsNoQuoting", "\"ab\"c\td", {{"\"ab\"c", "d"}}},
+                             {"UnclosedQuoteIsText", "\"open\tx\ny", {{"\"open", "x"}, {"y"}}},
+                             {"QuoteInsideACell", "5\"\t6", {{"5\"", "6"}}},
+                         }),
+                         CaseName<ParseCase>);
 
 TEST(BlockText, EndsEveryRowAndQuotesWhatNeedsIt)
 {
@@ -62,11 +62,8 @@ TEST(BlockText, EndsEveryRowAndQuotesWhatNeedsIt)
 TEST(BlockText, ParsesBackToTheSameBlock)
 {
     const std::vector<CellBlock> blocks = {
-        {{"1", "2"}, {"3", "4"}, {"5", "6"}},
-        {{""}},
-        {{"", ""}, {"x"}},
-        {{"\"12\"", "a\tb"}, {"l\r\nf", "\""}},
-        {{"1.5"}},
+        {{"1", "2"}, {"3", "4"}, {"5", "6"}},   {{""}},    {{"", ""}, {"x"}},
+        {{"\"12\"", "a\tb"}, {"l\r\nf", "\""}}, {{"1.5"}},
     };
     for (const CellBlock& block : blocks) {
         EXPECT_EQ(ParseBlock(BlockText(block)), block) << BlockText(block);
@@ -95,8 +92,7 @@ TEST(PlanPaste, WritesTheInputColumnsOfTheBlock)
     EXPECT_EQ(plan.RowsLeftOut, 0);
 
     // From the current column only the block's first column fits.
-    EXPECT_EQ(PlanPaste(block, 2, 1).Cells,
-              (std::vector<PasteCell>{{2, 1, "10"}, {2, 2, "20,5"}, {2, 3, "30"}}));
+    EXPECT_EQ(PlanPaste(block, 2, 1).Cells, (std::vector<PasteCell>{{2, 1, "10"}, {2, 2, "20,5"}, {2, 3, "30"}}));
 }
 
 TEST(PlanPaste, OneCellWithItsLineBreak)
@@ -138,19 +134,18 @@ TEST_P(PlanPasteExtent, CountsRowsAndCells)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, PlanPasteExtent,
-    testing::ValuesIn(std::vector<ExtentCase>{
-        {"FortyRows", Column(40, "1"), 1, 1, MaxLoads, 40, 40, 0, false},
-        {"PastRow1000", Column(40, "1"), 1, 980, MaxLoads, 21, 1000, 19, false},
-        {"StartPastTheLastRow", Column(3, "1"), 2, 1001, MaxLoads, 0, 0, 3, false},
-        {"SmallerLimit", Column(8, "1"), 2, 1, 5, 5, 5, 3, false},
-        {"ResultColumn", Column(3, "1"), 3, 1, MaxLoads, 0, 0, 0, true},
-        {"LastResultColumn", Column(3, "1"), 6, 1, MaxLoads, 0, 0, 0, true},
-        {"RowNumberColumn", Column(3, "1"), 0, 1, MaxLoads, 0, 0, 0, true},
-        {"HeaderRow", Column(3, "1"), 1, 0, MaxLoads, 0, 0, 0, true},
-        {"RaggedRows", {{"1", "2", "3"}, {"4"}, {"5", "6"}}, 1, 1, MaxLoads, 5, 3, 0, false},
-    }),
-    CaseName<ExtentCase>);
+INSTANTIATE_TEST_SUITE_P(Blocks, PlanPasteExtent,
+                         testing::ValuesIn(std::vector<ExtentCase>{
+                             {"FortyRows", Column(40, "1"), 1, 1, MaxLoads, 40, 40, 0, false},
+                             {"PastRow1000", Column(40, "1"), 1, 980, MaxLoads, 21, 1000, 19, false},
+                             {"StartPastTheLastRow", Column(3, "1"), 2, 1001, MaxLoads, 0, 0, 3, false},
+                             {"SmallerLimit", Column(8, "1"), 2, 1, 5, 5, 5, 3, false},
+                             {"ResultColumn", Column(3, "1"), 3, 1, MaxLoads, 0, 0, 0, true},
+                             {"LastResultColumn", Column(3, "1"), 6, 1, MaxLoads, 0, 0, 0, true},
+                             {"RowNumberColumn", Column(3, "1"), 0, 1, MaxLoads, 0, 0, 0, true},
+                             {"HeaderRow", Column(3, "1"), 1, 0, MaxLoads, 0, 0, 0, true},
+                             {"RaggedRows", {{"1", "2", "3"}, {"4"}, {"5", "6"}}, 1, 1, MaxLoads, 5, 3, 0, false},
+                         }),
+                         CaseName<ExtentCase>);
 
 }  // namespace

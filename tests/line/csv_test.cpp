@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
 #include "line/csv_reader.h"
 #include "line/csv_record.h"
+
+#include "case_name.h"
 
 namespace {
 
@@ -44,29 +45,34 @@ TEST_P(CsvLayoutTable, FindsTheSeparator)
     EXPECT_EQ(layout.SepLine, c.sepLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CsvLayoutTable,
-    testing::ValuesIn(std::vector<LayoutCase>{
-        {"Semicolon", "a;b,c\n1\t2\n", ';', 0, 1, false},
-        {"TabBeforeSemicolon", "a;b\tc\n", '\t', 0, 1, false},
-        {"CommaWhenNeither", "a,b\nc;d\n", ',', 0, 1, false},
-        {"NoSeparatorAtAll", "abc\n1;2\n", ',', 0, 1, false},
-        {"EmptyText", "", ',', 0, 1, false},
-        {"TabInsideQuotes", "\"a\tb\";c\n", ';', 0, 1, false},
-        {"QuotedLineBreakStaysInTheRecord", "\"a\nb\";c\n", ';', 0, 1, false},
-        {"DoubledQuoteKeepsTheFieldOpen", "\"a\"\"\t\";c\n", ';', 0, 1, false},
-        {"QuoteInsideAFieldIsNoQuoting", "ab\"c\td\"\n", '\t', 0, 1, false},
-        {"BlankLinesBeforeTheFirstRecord", "\r\n\n\ta\n", '\t', 0, 1, false},
-        {"ByteOrderMark", "\xEF\xBB\xBF" "a;b\r\n", ';', 3, 1, false},
-        {"SepLine", "sep=|\r\na;b|c\r\n", '|', 7, 2, true},
-        {"SepLineWithLineFeed", "sep=;\na,b\n", ';', 6, 2, true},
-        {"SepLineAfterByteOrderMark", "\xEF\xBB\xBF" "sep=,\na;b\n", ',', 9, 2, true},
-        {"SepLineAlone", "sep=\t", '\t', 5, 2, true},
-        {"SepLineNamingAQuoteIsARecord", "sep=\"\na;b\n", ',', 0, 1, false},
-        {"SepLineWithMoreIsARecord", "sep=;;\na;b\n", ';', 0, 1, false},
-        {"SepWithoutSeparatorIsARecord", "sep=\na;b\n", ',', 0, 1, false},
-    }),
-    CaseName<LayoutCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, CsvLayoutTable,
+                         testing::ValuesIn(std::vector<LayoutCase>{
+                             {"Semicolon", "a;b,c\n1\t2\n", ';', 0, 1, false},
+                             {"TabBeforeSemicolon", "a;b\tc\n", '\t', 0, 1, false},
+                             {"CommaWhenNeither", "a,b\nc;d\n", ',', 0, 1, false},
+                             {"NoSeparatorAtAll", "abc\n1;2\n", ',', 0, 1, false},
+                             {"EmptyText", "", ',', 0, 1, false},
+                             {"TabInsideQuotes", "\"a\tb\";c\n", ';', 0, 1, false},
+                             {"QuotedLineBreakStaysInTheRecord", "\"a\nb\";c\n", ';', 0, 1, false},
+                             {"DoubledQuoteKeepsTheFieldOpen", "\"a\"\"\t\";c\n", ';', 0, 1, false},
+                             {"QuoteInsideAFieldIsNoQuoting", "ab\"c\td\"\n", '\t', 0, 1, false},
+                             {"BlankLinesBeforeTheFirstRecord", "\r\n\n\ta\n", '\t', 0, 1, false},
+                             {"ByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "a;b\r\n",
+                              ';', 3, 1, false},
+                             {"SepLine", "sep=|\r\na;b|c\r\n", '|', 7, 2, true},
+                             {"SepLineWithLineFeed", "sep=;\na,b\n", ';', 6, 2, true},
+                             {"SepLineAfterByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "sep=,\na;b\n",
+                              ',', 9, 2, true},
+                             {"SepLineAlone", "sep=\t", '\t', 5, 2, true},
+                             {"SepLineNamingAQuoteIsARecord", "sep=\"\na;b\n", ',', 0, 1, false},
+                             {"SepLineWithMoreIsARecord", "sep=;;\na;b\n", ';', 0, 1, false},
+                             {"SepWithoutSeparatorIsARecord", "sep=\na;b\n", ',', 0, 1, false},
+                         }),
+                         CaseName<LayoutCase>);
 
 std::vector<std::vector<std::string>> ReadAll(std::string_view text, std::vector<int>* lines = nullptr)
 {

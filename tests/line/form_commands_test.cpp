@@ -12,6 +12,7 @@
 #include "line/float_fault.h"
 #include "line/form_commands.h"
 #include "line/form_texts.h"
+
 #include "line_input.h"
 
 namespace {
@@ -43,7 +44,10 @@ constexpr FormField Count = FormField::Count;
 
 // A case of a table is printed by its name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.name;
@@ -96,10 +100,7 @@ protected:
 
     std::string Field(FormField field) const { return texts_.FieldText(field); }
     std::string Cell(int column, int row) const { return texts_.CellText(column, row); }
-    std::string Text(const Spot& spot) const
-    {
-        return spot.field ? Field(*spot.field) : Cell(spot.column, spot.row);
-    }
+    std::string Text(const Spot& spot) const { return spot.field ? Field(*spot.field) : Cell(spot.column, spot.row); }
 
     Texts Column(int column, int rows) const
     {
@@ -254,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Budgets, SupplyNotAboveMinimum,
                          testing::Values(BudgetCase{"equal_change", Button::Change, "10", "10", "12", ""},
                                          BudgetCase{"equal_calculate", Button::Calculate, "10", "10", "12", "11,92"},
                                          BudgetCase{"below_change", Button::Change, "3", "20,5", "22,5", ""},
-                                         BudgetCase{"below_calculate", Button::Calculate, "9,5", "10", "12",
-                                                    "11,92"}),
+                                         BudgetCase{"below_calculate", Button::Calculate, "9,5", "10", "12", "11,92"}),
                          CaseName<BudgetCase>);
 
 struct BadText {
@@ -281,7 +281,8 @@ const std::vector<BadText> BadFieldTexts = {
     {"trailing_letter", "12a"},
     {"long_then_letter", std::string(3000, '1') + "x"},
     {"long_zeros", std::string(3000, '0')},
-    {"long_cyrillic", [] {
+    {"long_cyrillic",
+     [] {
          std::string text;
          for (int i = 0; i < 2000; ++i)
              text += "Ж";
@@ -299,8 +300,8 @@ std::string BadFieldTextName(const testing::TestParamInfo<BadFieldCase>& info)
 {
     const auto& [field, bad, button] = info.param;
     const char* fields[] = {"Supply", "Minimum", "Count"};
-    return std::string(fields[static_cast<int>(field)]) + "_" + bad.name
-        + (button == Button::Change ? "_Change" : "_Calculate");
+    return std::string(fields[static_cast<int>(field)]) + "_" + bad.name +
+           (button == Button::Change ? "_Change" : "_Calculate");
 }
 
 TEST_P(BadFieldText, ShowsTheStoredValue)
@@ -320,11 +321,10 @@ TEST_P(BadFieldText, ShowsTheStoredValue)
     EXPECT_EQ(texts_.RowCount(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, BadFieldText,
-    testing::Combine(testing::Values(Supply, Minimum, Count), testing::ValuesIn(BadFieldTexts),
-                     testing::Values(Button::Change, Button::Calculate)),
-    BadFieldTextName);
+INSTANTIATE_TEST_SUITE_P(Typed, BadFieldText,
+                         testing::Combine(testing::Values(Supply, Minimum, Count), testing::ValuesIn(BadFieldTexts),
+                                          testing::Values(Button::Change, Button::Calculate)),
+                         BadFieldTextName);
 
 const std::vector<BadText> BadCellTexts = {
     {"letters", "abc"},
@@ -368,8 +368,7 @@ TEST_P(BadCellText, ShowsTheStoredValue)
     EXPECT_EQ(Cell(column, 1), "1,5");
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, BadCellText,
-                         testing::Combine(testing::Values(1, 2), testing::ValuesIn(BadCellTexts)),
+INSTANTIATE_TEST_SUITE_P(Typed, BadCellText, testing::Combine(testing::Values(1, 2), testing::ValuesIn(BadCellTexts)),
                          BadCellTextName);
 
 TEST_F(FormCommandsTest, AcceptedCellKeepsTheTextTyped)
@@ -433,34 +432,32 @@ TEST_P(WorkedExample, ShowsItsResults)
     EXPECT_EQ(texts_.RowCount(), rows + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WorkedExample,
-    testing::Values(
-        ExampleCase{"five_equal_rows",
-                    {"12", "10", "5"},
-                    {"10", "10", "10", "10", "10"},
-                    {"1", "1", "1", "1", "1"},
-                    FirstExampleVoltages,
-                    {"0,004", "0,006", "0,01", "0,02", "0,06"},
-                    {"4,6375", "3,091666", "1,855", "0,9275", "0,309166"},
-                    {"2,429948", "1,984044", "1,536834", "1,086705", "0,627409"}},
-        ExampleCase{"row_3_empty",
-                    {"12", "10", "5"},
-                    {"10", "10", "", "10", "10"},
-                    {"1", "1", "", "1", "1"},
-                    {"11,875", "11,66666", "11,66666", "11,25", "10"},
-                    {"0,00625", "0,010416", "0,020833", "0,020833", "0,0625"},
-                    {},
-                    {}},
-        ExampleCase{"three_rows_at_24_V",
-                    {"24", "20", "3"},
-                    {"50", "30", "20"},
-                    {"0,5", "0,25", "0,1"},
-                    {"22,82352", "21,61344", "20"},
-                    {"0,023529", "0,080672", "0,403361"},
-                    {"0,788375", "0,229942", "0,045988"},
-                    {"1,001893", "0,541084", "0,241980"}}),
-    CaseName<ExampleCase>);
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample,
+                         testing::Values(ExampleCase{"five_equal_rows",
+                                                     {"12", "10", "5"},
+                                                     {"10", "10", "10", "10", "10"},
+                                                     {"1", "1", "1", "1", "1"},
+                                                     FirstExampleVoltages,
+                                                     {"0,004", "0,006", "0,01", "0,02", "0,06"},
+                                                     {"4,6375", "3,091666", "1,855", "0,9275", "0,309166"},
+                                                     {"2,429948", "1,984044", "1,536834", "1,086705", "0,627409"}},
+                                         ExampleCase{"row_3_empty",
+                                                     {"12", "10", "5"},
+                                                     {"10", "10", "", "10", "10"},
+                                                     {"1", "1", "", "1", "1"},
+                                                     {"11,875", "11,66666", "11,66666", "11,25", "10"},
+                                                     {"0,00625", "0,010416", "0,020833", "0,020833", "0,0625"},
+                                                     {},
+                                                     {}},
+                                         ExampleCase{"three_rows_at_24_V",
+                                                     {"24", "20", "3"},
+                                                     {"50", "30", "20"},
+                                                     {"0,5", "0,25", "0,1"},
+                                                     {"22,82352", "21,61344", "20"},
+                                                     {"0,023529", "0,080672", "0,403361"},
+                                                     {"0,788375", "0,229942", "0,045988"},
+                                                     {"1,001893", "0,541084", "0,241980"}}),
+                         CaseName<ExampleCase>);
 
 // --- Faults ------------------------------------------------------------------
 
@@ -515,17 +512,16 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, Overflow,
     testing::Values(
         OverflowCase{"supply_change", FieldSpot(Supply), Button::Change, {}, "", FieldSpot(Minimum), "12"},
-        OverflowCase{"minimum_change", FieldSpot(Minimum), Button::Change, FieldSpot(Supply), "12",
-                     FieldSpot(Count), "10"},
+        OverflowCase{"minimum_change", FieldSpot(Minimum), Button::Change, FieldSpot(Supply), "12", FieldSpot(Count),
+                     "10"},
         OverflowCase{"count_change", FieldSpot(Count), Button::Change, FieldSpot(Minimum), "10", {}, "5"},
-        OverflowCase{"supply_calculate", FieldSpot(Supply), Button::Calculate, CellSpot(2, 5), "1",
-                     FieldSpot(Minimum), "12"},
+        OverflowCase{"supply_calculate", FieldSpot(Supply), Button::Calculate, CellSpot(2, 5), "1", FieldSpot(Minimum),
+                     "12"},
         OverflowCase{"minimum_calculate", FieldSpot(Minimum), Button::Calculate, FieldSpot(Supply), "12",
                      FieldSpot(Count), "10"},
         OverflowCase{"count_calculate", FieldSpot(Count), Button::Calculate, FieldSpot(Minimum), "10", {}, "5"},
         OverflowCase{"length", CellSpot(1, 3), Button::Calculate, CellSpot(2, 2), "1", CellSpot(2, 3), "10"},
-        OverflowCase{"current", CellSpot(2, 5), Button::Calculate, CellSpot(1, 5), "10", FieldSpot(Supply),
-                     "1"}),
+        OverflowCase{"current", CellSpot(2, 5), Button::Calculate, CellSpot(1, 5), "10", FieldSpot(Supply), "1"}),
     CaseName<OverflowCase>);
 
 // A fault inside the calculation: a row of 10^300 m and 10^300 A leaves a

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
 #include "line/job_file.h"
+
+#include "case_name.h"
 
 namespace {
 
@@ -88,27 +89,26 @@ TEST_P(JobRoundTrip, ReadsBackWhatWasWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, JobRoundTrip,
-    testing::ValuesIn(std::vector<RoundTripCase>{
-        {"Awkward",
-         {"12",
-          "10",
-          "4",
-          {
-              {"10", "1", "11,5", "0,1", "0,2", "0,5"},
-              {"a;b", "say \"hi\"", "", "", "", ""},
-              // A result with a line break moves the next row a line down.
-              {"десять", "\"", "x\r\ny", "", "\t", " "},
-              {"", "", "", "", "", ""},
-              {" 1,5 ", "\"1;2\"", "", "", "", "строка\nдва"},
-          }},
-         {5, 6, 7, 9, 10}},
-        // A tab or semicolon in the first record must not be taken for the separator.
-        {"AwkwardInputs", {"1;2\tб", "\"", "", {}}, {}},
-        {"EmptyTexts", {"", "", "", {{"", "", "", "", "", ""}}}, {5}},
-    }),
-    CaseName<RoundTripCase>);
+INSTANTIATE_TEST_SUITE_P(Jobs, JobRoundTrip,
+                         testing::ValuesIn(std::vector<RoundTripCase>{
+                             {"Awkward",
+                              {"12",
+                               "10",
+                               "4",
+                               {
+                                   {"10", "1", "11,5", "0,1", "0,2", "0,5"},
+                                   {"a;b", "say \"hi\"", "", "", "", ""},
+                                   // A result with a line break moves the next row a line down.
+                                   {"десять", "\"", "x\r\ny", "", "\t", " "},
+                                   {"", "", "", "", "", ""},
+                                   {" 1,5 ", "\"1;2\"", "", "", "", "строка\nдва"},
+                               }},
+                              {5, 6, 7, 9, 10}},
+                             // A tab or semicolon in the first record must not be taken for the separator.
+                             {"AwkwardInputs", {"1;2\tб", "\"", "", {}}, {}},
+                             {"EmptyTexts", {"", "", "", {{"", "", "", "", "", ""}}}, {5}},
+                         }),
+                         CaseName<RoundTripCase>);
 
 struct ReadCase {
     std::string name;
@@ -159,19 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
          {1, 2, 3},
          {5, 6, 8}},
         {"SemicolonWithByteOrderMarkAndLineFeeds",
-         std::string(Bom)
-             + Lines({"Выходное напряжение источника питания (В);24", "Минимальное;20", "Количество;2",
-                      "N;Длина Ln (м);Ток нагрузки (А)", "1;5;0,5;23,5;0,1;1;1,1", "2;5;0,5;23;0,1;1;1,1"},
-                     "\n"),
+         std::string(Bom) + Lines({"Выходное напряжение источника питания (В);24", "Минимальное;20", "Количество;2",
+                                   "N;Длина Ln (м);Ток нагрузки (А)", "1;5;0,5;23,5;0,1;1;1,1", "2;5;0,5;23;0,1;1;1,1"},
+                                  "\n"),
          {"24", "20", "2", {Row("5", "0,5"), Row("5", "0,5")}},
          false,
          {1, 2, 3},
          {5, 6}},
         // Windows-1251 labels and heading, as a spreadsheet saves plain CSV under Russian settings.
         {"Windows1251Labels",
-         Lines({"\xCD\xE0\xEF\xF0\xFF\xE6\xE5\xED\xE8\xE5" ";24", "\xCC\xE8\xED\xE8\xEC\xF3\xEC" ";20",
-                "\xCA\xEE\xEB\xE8\xF7\xE5\xF1\xF2\xE2\xEE" ";1",
-                "N;\xC4\xEB\xE8\xED\xE0" ";\xD2\xEE\xEA", "1;7;0,25"}),
+         Lines({"\xCD\xE0\xEF\xF0\xFF\xE6\xE5\xED\xE8\xE5"
+                ";24",
+                "\xCC\xE8\xED\xE8\xEC\xF3\xEC"
+                ";20",
+                "\xCA\xEE\xEB\xE8\xF7\xE5\xF1\xF2\xE2\xEE"
+                ";1",
+                "N;\xC4\xEB\xE8\xED\xE0"
+                ";\xD2\xEE\xEA",
+                "1;7;0,25"}),
          {"24", "20", "1", {Row("7", "0,25")}},
          false,
          {1, 2, 3},
@@ -206,12 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
          false,
          {2, 3, 4},
          {6}},
-        {"NoRowsAndNoFinalLineBreak",
-         "a;12\r\nb;10\r\nc;1000\r\nN",
-         {"12", "10", "1000", {}},
-         false,
-         {1, 2, 3},
-         {}},
+        {"NoRowsAndNoFinalLineBreak", "a;12\r\nb;10\r\nc;1000\r\nN", {"12", "10", "1000", {}}, false, {1, 2, 3}, {}},
         {"TextsThatAreNoNumbersGoInAsRead",
          Lines({"a; 12 ", "b;-1", "c;abc", "N", "1;1e3;x.y", "2;,;0.0.1"}),
          {" 12 ", "-1", "abc", {Row("1e3", "x,y"), Row(",", "0.0.1")}},

@@ -2,6 +2,7 @@
 
 #include "line/job_file.h"
 #include "line/job_run.h"
+
 #include "line_input.h"
 
 namespace {
@@ -67,4 +68,4 @@ TEST(JobRun, FaultKeepsTheTextsWrittenBeforeIt)
     EXPECT_EQ(run->Texts.CellText(3, 1), "");
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "fault_message.h"
 #include "line/line_state.h"
 #include "line/number_text.h"
+
+#include "fault_message.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ TEST_F(LineStateTest, AcceptLengthStoresTheLoop)
 TEST_F(LineStateTest, AcceptLengthWhoseLoopOverflowsKeepsTheOldLoop)
 {
     s.AcceptLength(10, 1);
-    EXPECT_EQ(FaultMessage([&] { s.AcceptLength(std::numeric_limits<double>::max(), 1); }),
-              OverflowMessage);
+    EXPECT_EQ(FaultMessage([&] { s.AcceptLength(std::numeric_limits<double>::max(), 1); }), OverflowMessage);
     EXPECT_EQ(s.LoopLength[1], 20);
 }
 
@@ -91,10 +91,9 @@ TEST_P(WholeLoadCountTable, CountsAndClampsTheRows)
 
 // Counts above MaxLoads stop at the last row the arrays hold.
 INSTANTIATE_TEST_SUITE_P(Counts, WholeLoadCountTable,
-                         testing::Values(CountCase{0.5, 0}, CountCase{1, 1}, CountCase{2.5, 2},
-                                         CountCase{5, 5}, CountCase{7, 7}, CountCase{1000, 1000},
-                                         CountCase{1000.5, 1000}, CountCase{5000, 1000},
-                                         CountCase{1e300, 1000}));
+                         testing::Values(CountCase{0.5, 0}, CountCase{1, 1}, CountCase{2.5, 2}, CountCase{5, 5},
+                                         CountCase{7, 7}, CountCase{1000, 1000}, CountCase{1000.5, 1000},
+                                         CountCase{5000, 1000}, CountCase{1e300, 1000}));
 
 TEST_F(LineStateTest, WholeLoadCountWithoutNumbering)
 {

@@ -7,8 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "line_input.h"
 #include "line/number_text.h"
+
+#include "line_input.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "fault_message.h"
 #include "line/number_text.h"
+
+#include "fault_message.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ std::vector<ParseCase> ParseCases()
         {"2.5", -1},
         // UTF-8 text: no byte of a non-ASCII character is a digit or a comma,
         // even when the character looks like one.
-        {"1\xD0\xBE", -1},                      // Cyrillic o
-        {"12\xF0\x9F\x94\x8C", -1},             // an emoji
-        {"\xEF\xBC\x91\xEF\xBC\x92", -1},       // fullwidth 12
-        {"1\xC2\xA0" "000", -1},                // no-break space
+        {"1\xD0\xBE", -1},                 // Cyrillic o
+        {"12\xF0\x9F\x94\x8C", -1},        // an emoji
+        {"\xEF\xBC\x91\xEF\xBC\x92", -1},  // fullwidth 12
+        {"1\xC2\xA0"
+         "000",
+         -1},  // no-break space
         // Built by repeated division: the double just above 0.3, and two units
         // in the last place above the double nearest to 1e-7.
         {"0,3", 0.1 + 0.2},

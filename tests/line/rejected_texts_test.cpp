@@ -37,9 +37,9 @@ TEST(RejectedTexts, CalculateListsEveryRejectedTextInReadingOrder)
     const CommandOutcome outcome = CalculateCommand(state, form);
     ASSERT_FALSE(outcome.Faulted());
     const std::vector<RejectedText> expected{
-        CellRejection(2, 1, "-1"), CellRejection(1, 2, ""), CellRejection(1, 3, ""), CellRejection(2, 3, ""),
-        CellRejection(1, 4, ""),   CellRejection(2, 4, ""), CellRejection(1, 5, ""), CellRejection(2, 5, ""),
-        FieldRejection(FormField::Minimum, "1.5"),
+        CellRejection(2, 1, "-1"), CellRejection(1, 2, ""), CellRejection(1, 3, ""),
+        CellRejection(2, 3, ""),   CellRejection(1, 4, ""), CellRejection(2, 4, ""),
+        CellRejection(1, 5, ""),   CellRejection(2, 5, ""), FieldRejection(FormField::Minimum, "1.5"),
     };
     EXPECT_EQ(outcome.Rejected, expected);
 }
@@ -58,4 +58,4 @@ TEST(RejectedTexts, RaisedSupplyAndWholeCountAreNoRejections)
     EXPECT_EQ(form.FieldText(FormField::Count), "2");
 }
 
-} // namespace
+}  // namespace

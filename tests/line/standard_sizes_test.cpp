@@ -27,8 +27,7 @@ TEST(IecSizes, EverySizeTakesItselfAndTheDoubleAboveItTheNext)
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         SCOPED_TRACE(sizes[i]);
         EXPECT_EQ(SmallestIecSize(sizes[i]), sizes[i]);
-        const std::optional<double> next =
-            i + 1 < sizes.size() ? std::optional<double>(sizes[i + 1]) : std::nullopt;
+        const std::optional<double> next = i + 1 < sizes.size() ? std::optional<double>(sizes[i + 1]) : std::nullopt;
         EXPECT_EQ(SmallestIecSize(Above(sizes[i])), next);
     }
 }
@@ -66,9 +65,8 @@ TEST(AwgSizes, AreasFromTheGaugeDefinition)
     };
     // AWG36 is 0.127 mm across and AWG4/0 92 times that.
     const std::vector<Gauge> gauges = {
-        {"AWG40", 0.005010361378263073}, {"AWG36", 0.012667686977437444},
-        {"AWG17", 1.037842895166059},    {"AWG14", 2.0809077170983775},
-        {"AWG12", 3.308772876111475},    {"AWG1/0", 53.47512073211764},
+        {"AWG40", 0.005010361378263073}, {"AWG36", 0.012667686977437444}, {"AWG17", 1.037842895166059},
+        {"AWG14", 2.0809077170983775},   {"AWG12", 3.308772876111475},    {"AWG1/0", 53.47512073211764},
         {"AWG4/0", 107.21930257703052},
     };
     for (const Gauge& gauge : gauges) {
@@ -142,11 +140,10 @@ TEST_P(ParseCableSizeRefuses, GivesNothing)
     EXPECT_FALSE(ParseCableSize(GetParam()).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseCableSizeRefuses,
-    testing::Values("", "0", "0,0", ",", ".", ",.", "-1,5", "+1,5", " 1,5", "1,5 ", "1, 5", "1,5,0",
-                    "1.5.0", "1,5.0", "1e3", "1,5mm", "mm2", "AWG", "AWG0", "AWG41", "AWG014", "AWG 14",
-                    "AWG-1", "AWG5/0", "AWG1/0 ", "AWG14a", "14AWG", "AWGAWG14",
-                    "1" + std::string(400, '0'), "0," + std::string(400, '0') + "1"));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseCableSizeRefuses,
+                         testing::Values("", "0", "0,0", ",", ".", ",.", "-1,5", "+1,5", " 1,5", "1,5 ", "1, 5",
+                                         "1,5,0", "1.5.0", "1,5.0", "1e3", "1,5mm", "mm2", "AWG", "AWG0", "AWG41",
+                                         "AWG014", "AWG 14", "AWG-1", "AWG5/0", "AWG1/0 ", "AWG14a", "14AWG",
+                                         "AWGAWG14", "1" + std::string(400, '0'), "0," + std::string(400, '0') + "1"));
 
 }  // namespace

@@ -250,8 +250,8 @@ private slots:
         });
         reader.start();
 
-        const QStringList ours = {"Открыть… Ctrl+O", "Сохранить Ctrl+S", "Сохранить как… Ctrl+Shift+S",
-                                  "Копировать Ctrl+C", "Вставить Ctrl+V", "Проверка кабеля Ctrl+T",
+        const QStringList ours = {"Открыть… Ctrl+O",          "Сохранить Ctrl+S", "Сохранить как… Ctrl+Shift+S",
+                                  "Копировать Ctrl+C",        "Вставить Ctrl+V",  "Проверка кабеля Ctrl+T",
                                   "График напряжения Ctrl+G", "Печать… Ctrl+P"};
         QLineEdit* editor = enterCell(1, 1);
         QContextMenuEvent overEditor(QContextMenuEvent::Mouse, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));

@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "line/number_text.h"
-#include "modal_box_watcher.h"
+
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
+
+#include "modal_box_watcher.h"
 #include "window_test_main.h"
 
 class CommandsTest : public QObject {
@@ -43,7 +45,7 @@ class CommandsTest : public QObject {
         for (const QChar letter : text) {
             if (letter.unicode() < 0x80)
                 QTest::keyClick(edit, letter.toLatin1());
-            else // a key of another keyboard layout
+            else  // a key of another keyboard layout
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         }
         QCOMPARE(edit->text(), text);
@@ -53,7 +55,7 @@ class CommandsTest : public QObject {
     void typeIntoCell(int col, int row, const QString& text)
     {
         TextGrid* grid = form->StringGrid1;
-        form->activateWindow(); // back from an error box
+        form->activateWindow();  // back from an error box
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         grid->setFocus();
         grid->SetCurrentCell(col, row);
@@ -150,12 +152,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("rowCount");
         QTest::addColumn<int>("height");
-        QTest::newRow("below one") << "0,5" << "0" << 1 << 27;
-        QTest::newRow("fraction") << "2,5" << "2" << 3 << 83;
-        QTest::newRow("three") << "3" << "3" << 4 << 111;
-        QTest::newRow("eleven rows") << "10" << "10" << 11 << 307;
-        QTest::newRow("twelve rows") << "11" << "11" << 12 << 308;
-        QTest::newRow("above most") << "5000" << "1000" << 1001 << 308;
+        QTest::newRow("below one") << "0,5"
+                                   << "0" << 1 << 27;
+        QTest::newRow("fraction") << "2,5"
+                                  << "2" << 3 << 83;
+        QTest::newRow("three") << "3"
+                               << "3" << 4 << 111;
+        QTest::newRow("eleven rows") << "10"
+                                     << "10" << 11 << 307;
+        QTest::newRow("twelve rows") << "11"
+                                     << "11" << 12 << 308;
+        QTest::newRow("above most") << "5000"
+                                    << "1000" << 1001 << 308;
     }
 
     void changeSizesTheGrid()
@@ -247,8 +255,8 @@ private slots:
     // and the table's shape stay, and the next command works.
     void overflowShowsTheErrorBox_data()
     {
-        QTest::addColumn<int>("col");    // 0 for a field
-        QTest::addColumn<int>("number"); // field number, or row
+        QTest::addColumn<int>("col");     // 0 for a field
+        QTest::addColumn<int>("number");  // field number, or row
         QTest::addColumn<bool>("byCalculate");
         QTest::addColumn<QString>("good");
         QTest::newRow("supply, изменить") << 0 << 1 << false << "12";

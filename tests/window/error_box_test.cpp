@@ -8,14 +8,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "line/float_fault.h"
+#include "line/number_text.h"
+
 #include "window/application_title.h"
 #include "window/error_box.h"
-#include "window/handler_guard.h"
-#include "line/float_fault.h"
-#include "modal_box_watcher.h"
 #include "window/form1.h"
-#include "line/number_text.h"
+#include "window/handler_guard.h"
 #include "window/start_up.h"
+
+#include "modal_box_watcher.h"
 #include "window_test_main.h"
 
 namespace {
@@ -31,7 +33,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class ErrorBoxTest : public QObject {
     Q_OBJECT
@@ -41,13 +43,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper case") << "LINE.EXE" << "Line";
-        QTest::newRow("first full stop") << "my.line.exe" << "my";
-        QTest::newRow("backslash") << "C:\\Program Files\\Tools.d\\LINE.EXE" << "Line";
-        QTest::newRow("slash, first kept") << "/usr/bin/line" << "line";
-        QTest::newRow("last of both") << "C:/a\\b/LiNe.Exe" << "Line";
-        QTest::newRow("cyrillic") << "/opt/РАСЧЕТ.exe" << "Расчет";
-        QTest::newRow("no name") << "C:\\dir\\" << "";
+        QTest::newRow("upper case") << "LINE.EXE"
+                                    << "Line";
+        QTest::newRow("first full stop") << "my.line.exe"
+                                         << "my";
+        QTest::newRow("backslash") << "C:\\Program Files\\Tools.d\\LINE.EXE"
+                                   << "Line";
+        QTest::newRow("slash, first kept") << "/usr/bin/line"
+                                           << "line";
+        QTest::newRow("last of both") << "C:/a\\b/LiNe.Exe"
+                                      << "Line";
+        QTest::newRow("cyrillic") << "/opt/РАСЧЕТ.exe"
+                                  << "Расчет";
+        QTest::newRow("no name") << "C:\\dir\\"
+                                 << "";
     }
 
     void titleComesFromTheProgramFileName()
@@ -67,17 +76,28 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("digit") << "Code 7" << "Code 7.";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("question") << "Why?" << "Why?.";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("space") << "a " << "a ";
-        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("digit") << "Code 7"
+                               << "Code 7.";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("question") << "Why?"
+                                  << "Why?.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("space") << "a "
+                               << "a ";
+        QTest::newRow("cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopAddedAboveTheFullStop()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "window/form1.h"
+
 #include "window_test_main.h"
 
 class FocusTest : public QObject {
@@ -26,8 +27,8 @@ class FocusTest : public QObject {
     QList<QWidget*> Cycle() const
     {
         TForm1& f = *form;
-        return {f.Edit1,  f.Edit2,  f.Edit3,  f.StringGrid1, f.Edit4,   f.Edit8,   f.Edit9,  f.Edit10,
-                f.Edit11, f.Edit12, f.Edit13, f.Edit14,      f.Edit15,  f.Button1, f.Button2, f.Edit5};
+        return {f.Edit1,  f.Edit2,  f.Edit3,  f.StringGrid1, f.Edit4,  f.Edit8,   f.Edit9,   f.Edit10,
+                f.Edit11, f.Edit12, f.Edit13, f.Edit14,      f.Edit15, f.Button1, f.Button2, f.Edit5};
     }
 
     static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

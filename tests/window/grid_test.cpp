@@ -10,8 +10,9 @@
 
 #include <memory>
 
-#include "window/controls/text_grid.h"
 #include "window/controls/system_colours.h"
+#include "window/controls/text_grid.h"
+
 #include "window_test_main.h"
 
 class GridTest : public QObject {
@@ -189,7 +190,7 @@ private slots:
         QLineEdit* editor = FocusedEditor();
         QVERIFY(editor != nullptr);
         editor->deselect();
-        editor->setReadOnly(true); // no cursor in the picture
+        editor->setReadOnly(true);  // no cursor in the picture
         const QImage edited = editor->grab().toImage();
         QCOMPARE(edited.size(), drawn.size());
 
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(drawnInk.left() >= 2 && drawnInk.top() >= 2);
         QCOMPARE(editedInk.topLeft(), drawnInk.topLeft());
         QCOMPARE(editedInk.bottom(), drawnInk.bottom());
-        QVERIFY(qAbs(editedInk.right() - drawnInk.right()) <= 1); // glyph spacing may round apart
+        QVERIFY(qAbs(editedInk.right() - drawnInk.right()) <= 1);  // glyph spacing may round apart
     }
 
     void scrollBarsOnlyWhileTheCellsDoNotFit()

@@ -20,8 +20,8 @@
 
 #include "window/controls/text_grid.h"
 #include "window/error_box.h"
-#include "window/handler_guard.h"
 #include "window/form1.h"
+#include "window/handler_guard.h"
 
 #include "modal_box_watcher.h"
 #include "window_test_main.h"

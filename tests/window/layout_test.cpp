@@ -7,9 +7,10 @@
 
 #include <memory>
 
+#include "window/controls/system_colours.h"
 #include "window/form1.h"
 #include "window/pictures/pictures.h"
-#include "window/controls/system_colours.h"
+
 #include "window_test_main.h"
 
 namespace {
@@ -35,7 +36,7 @@ QColor Edge(NamedColour colour)
     return QColor(ColourOf(colour).rgb());
 }
 
-} // namespace
+}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -61,22 +62,22 @@ private slots:
             QWidget* parent;
             QRect rect;
         } table[] = {
-            {f.Edit5, client, {232, 138, 478, 21}},        {f.GroupBox1, client, {8, 9, 201, 96}},
-            {f.GroupBox2, client, {8, 120, 201, 385}},     {f.GroupBox4, client, {224, 121, 513, 384}},
-            {f.GroupBox3, client, {224, 8, 513, 97}},      {f.Button1, client, {624, 97, 97, 24}},
-            {f.Button2, client, {626, 492, 93, 29}},       {f.Edit6, client, {232, 168, 497, 4}},
-            {f.Edit7, client, {232, 139, 497, 4}},         {f.Image1, f.GroupBox1, {3, 8, 194, 84}},
-            {f.Image2, f.GroupBox2, {11, 31, 180, 334}},   {f.Label1, f.GroupBox3, {21, 19, 379, 19}},
-            {f.Label2, f.GroupBox3, {20, 40, 381, 17}},    {f.Label3, f.GroupBox3, {20, 61, 383, 17}},
-            {f.Edit1, f.GroupBox3, {399, 17, 95, 20}},     {f.Edit2, f.GroupBox3, {399, 37, 95, 22}},
-            {f.Edit3, f.GroupBox3, {399, 59, 95, 22}},     {f.Label4, f.GroupBox4, {106, 20, 246, 14}},
-            {f.Label5, f.GroupBox4, {104, 32, 246, 14}},   {f.Label6, f.GroupBox4, {53, 23, 54, 22}},
-            {f.Label7, f.GroupBox4, {355, 23, 62, 22}},    {f.Label8, f.GroupBox4, {421, 23, 57, 22}},
-            {f.Label9, f.GroupBox4, {13, 23, 35, 22}},     {f.StringGrid1, f.GroupBox4, {8, 48, 497, 167}},
-            {f.Edit4, f.GroupBox4, {8, 19, 4, 27}},        {f.Edit8, f.GroupBox4, {48, 19, 4, 27}},
-            {f.Edit9, f.GroupBox4, {107, 19, 4, 27}},      {f.Edit10, f.GroupBox4, {178, 19, 4, 27}},
-            {f.Edit11, f.GroupBox4, {257, 19, 4, 27}},     {f.Edit12, f.GroupBox4, {350, 19, 4, 27}},
-            {f.Edit13, f.GroupBox4, {418, 19, 4, 27}},     {f.Edit14, f.GroupBox4, {480, 19, 4, 27}},
+            {f.Edit5, client, {232, 138, 478, 21}},      {f.GroupBox1, client, {8, 9, 201, 96}},
+            {f.GroupBox2, client, {8, 120, 201, 385}},   {f.GroupBox4, client, {224, 121, 513, 384}},
+            {f.GroupBox3, client, {224, 8, 513, 97}},    {f.Button1, client, {624, 97, 97, 24}},
+            {f.Button2, client, {626, 492, 93, 29}},     {f.Edit6, client, {232, 168, 497, 4}},
+            {f.Edit7, client, {232, 139, 497, 4}},       {f.Image1, f.GroupBox1, {3, 8, 194, 84}},
+            {f.Image2, f.GroupBox2, {11, 31, 180, 334}}, {f.Label1, f.GroupBox3, {21, 19, 379, 19}},
+            {f.Label2, f.GroupBox3, {20, 40, 381, 17}},  {f.Label3, f.GroupBox3, {20, 61, 383, 17}},
+            {f.Edit1, f.GroupBox3, {399, 17, 95, 20}},   {f.Edit2, f.GroupBox3, {399, 37, 95, 22}},
+            {f.Edit3, f.GroupBox3, {399, 59, 95, 22}},   {f.Label4, f.GroupBox4, {106, 20, 246, 14}},
+            {f.Label5, f.GroupBox4, {104, 32, 246, 14}}, {f.Label6, f.GroupBox4, {53, 23, 54, 22}},
+            {f.Label7, f.GroupBox4, {355, 23, 62, 22}},  {f.Label8, f.GroupBox4, {421, 23, 57, 22}},
+            {f.Label9, f.GroupBox4, {13, 23, 35, 22}},   {f.StringGrid1, f.GroupBox4, {8, 48, 497, 167}},
+            {f.Edit4, f.GroupBox4, {8, 19, 4, 27}},      {f.Edit8, f.GroupBox4, {48, 19, 4, 27}},
+            {f.Edit9, f.GroupBox4, {107, 19, 4, 27}},    {f.Edit10, f.GroupBox4, {178, 19, 4, 27}},
+            {f.Edit11, f.GroupBox4, {257, 19, 4, 27}},   {f.Edit12, f.GroupBox4, {350, 19, 4, 27}},
+            {f.Edit13, f.GroupBox4, {418, 19, 4, 27}},   {f.Edit14, f.GroupBox4, {480, 19, 4, 27}},
             {f.Edit15, f.GroupBox4, {501, 19, 4, 27}},
         };
         for (const auto& row : table) {
@@ -89,8 +90,8 @@ private slots:
     void stackingFollowsTheLayoutBottomFirst()
     {
         TForm1& f = *form;
-        const QList<QWidget*> windowed = {f.Edit5, f.GroupBox1, f.GroupBox2, f.GroupBox4, f.GroupBox3,
-                                          f.Button1, f.Button2, f.Edit6, f.Edit7};
+        const QList<QWidget*> windowed = {f.Edit5,   f.GroupBox1, f.GroupBox2, f.GroupBox4, f.GroupBox3,
+                                          f.Button1, f.Button2,   f.Edit6,     f.Edit7};
         QList<QWidget*> stacked;
         for (QObject* child : f.ClientArea->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
@@ -101,9 +102,9 @@ private slots:
         for (QObject* child : f.GroupBox4->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
                 inGroupBox4 << widget;
-        const QList<QWidget*> expected = {f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9,
-                                          f.StringGrid1, f.Edit4, f.Edit8, f.Edit9, f.Edit10, f.Edit11,
-                                          f.Edit12, f.Edit13, f.Edit14, f.Edit15};
+        const QList<QWidget*> expected = {f.Label4,      f.Label5, f.Label6, f.Label7, f.Label8, f.Label9,
+                                          f.StringGrid1, f.Edit4,  f.Edit8,  f.Edit9,  f.Edit10, f.Edit11,
+                                          f.Edit12,      f.Edit13, f.Edit14, f.Edit15};
         QCOMPARE(inGroupBox4, expected);
     }
 
@@ -113,8 +114,8 @@ private slots:
         QCOMPARE(f.Label1->text().size(), 82);
         QCOMPARE(f.Label1->text(), QString(23, u' ') + "Выходное напряжение источника питания." + QString(21, u' '));
         QCOMPARE(f.Label4->text().size(), 61);
-        QCOMPARE(f.Label4->text(), QString(9, u' ') + "Ток n-ой" + QString(6, u' ') + "Напряжение" + QString(7, u' ')
-                                       + "Удельное" + QString(13, u' '));
+        QCOMPARE(f.Label4->text(), QString(9, u' ') + "Ток n-ой" + QString(6, u' ') + "Напряжение" + QString(7, u' ') +
+                                       "Удельное" + QString(13, u' '));
         QCOMPARE(f.Label5->text().size(), 50);
         QCOMPARE(f.Label5->text(),
                  QString(3, u' ') + "нагрузки" + QString(8, u' ') + "в узлах" + QString(11, u' ') + "сопротивление");
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(f.Edit2->text(), "10");
         QCOMPARE(f.Edit3->text(), "5");
         for (SunkenEdit* bar : {f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12,
-                           f.Edit13, f.Edit14, f.Edit15})
+                                f.Edit13, f.Edit14, f.Edit15})
             QVERIFY(bar->text().isEmpty());
         QVERIFY(f.windowTitle().trimmed().isEmpty());
         QVERIFY(!f.Button1->isDefault() && !f.Button1->autoDefault());
@@ -149,11 +150,16 @@ private slots:
             const char* family;
             int pixels;
         } table[] = {
-            {&f, "MS Sans Serif", 11},           {f.Edit5, "MS Sans Serif", 11},
-            {f.GroupBox1, "MS Sans Serif", 1},   {f.GroupBox2, "Times New Roman", 15},
-            {f.GroupBox3, "Times New Roman", 16}, {f.Button1, "Times New Roman", 16},
-            {f.Label1, "Times New Roman", 15},   {f.Edit1, "Times New Roman", 11},
-            {f.Label4, "Times New Roman", 13},   {f.StringGrid1, "Times New Roman", 13},
+            {&f, "MS Sans Serif", 11},
+            {f.Edit5, "MS Sans Serif", 11},
+            {f.GroupBox1, "MS Sans Serif", 1},
+            {f.GroupBox2, "Times New Roman", 15},
+            {f.GroupBox3, "Times New Roman", 16},
+            {f.Button1, "Times New Roman", 16},
+            {f.Label1, "Times New Roman", 15},
+            {f.Edit1, "Times New Roman", 11},
+            {f.Label4, "Times New Roman", 13},
+            {f.StringGrid1, "Times New Roman", 13},
             {f.Edit8, "Times New Roman", 16},
         };
         for (const auto& row : table) {
@@ -166,8 +172,8 @@ private slots:
     {
         TForm1& f = *form;
         const Pixels shot(f.ClientArea);
-        const QList<QColor> groove = {Edge(NamedColour::clBtnShadow), Edge(NamedColour::cl3DDkShadow), Edge(NamedColour::cl3DLight),
-                                      Edge(NamedColour::clBtnHighlight)};
+        const QList<QColor> groove = {Edge(NamedColour::clBtnShadow), Edge(NamedColour::cl3DDkShadow),
+                                      Edge(NamedColour::cl3DLight), Edge(NamedColour::clBtnHighlight)};
         for (SunkenEdit* bar : {f.Edit4, f.Edit8, f.Edit12, f.Edit15}) {
             for (int x = 0; x < 4; ++x)
                 QCOMPARE(shot.At(bar, x, 12), groove[x]);

@@ -1,16 +1,17 @@
 // The pictures: the wiring diagram's pixels at 1x and at 2x, the banner's
 // size and the application icon's sizes.
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "window/pictures/pictures.h"
+
 #include "window_test_main.h"
 
 namespace {
@@ -31,7 +32,7 @@ QImage RenderDiagram(int scale)
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb White = qRgb(255, 255, 255);
 
-} // namespace
+}  // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT

@@ -19,17 +19,16 @@ inline int LastResortFailures()
     const int unexpected = TApplication::LastResortCatches() - ExpectedLastResortCatches;
     if (unexpected == 0)
         return 0;
-    qCritical("FAIL: %d exception(s) left a handler that does not run through the handler guard",
-              unexpected);
+    qCritical("FAIL: %d exception(s) left a handler that does not run through the handler guard", unexpected);
     return 1;
 }
 
-#define LINE_WINDOW_TEST_MAIN(TestObject)                            \
-    int main(int argc, char* argv[])                                 \
-    {                                                                \
-        TApplication app(argc, argv);                                \
-        PrepareApplication();                                        \
-        TestObject test;                                             \
-        const int failures = QTest::qExec(&test, argc, argv);        \
-        return failures + LastResortFailures();                      \
+#define LINE_WINDOW_TEST_MAIN(TestObject)                                                                              \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        TApplication app(argc, argv);                                                                                  \
+        PrepareApplication();                                                                                          \
+        TestObject test;                                                                                               \
+        const int failures = QTest::qExec(&test, argc, argv);                                                          \
+        return failures + LastResortFailures();                                                                        \
     }

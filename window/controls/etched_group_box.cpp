@@ -1,9 +1,9 @@
 #include "window/controls/etched_group_box.h"
 
-#include "window/controls/system_colours.h"
-
 #include <QFontMetrics>
 #include <QPainter>
+
+#include "window/controls/system_colours.h"
 
 EtchedGroupBox::EtchedGroupBox(const QString& caption, const QColor& colour, QWidget* parent)
     : QGroupBox(caption, parent), colour_(colour)

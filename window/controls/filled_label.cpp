@@ -1,8 +1,8 @@
 #include "window/controls/filled_label.h"
 
-#include "window/controls/system_colours.h"
-
 #include <QPainter>
+
+#include "window/controls/system_colours.h"
 
 FilledLabel::FilledLabel(const QString& caption, Qt::Alignment alignment, const QColor& colour, QWidget* parent)
     : QLabel(caption, parent), colour_(colour)

@@ -1,12 +1,12 @@
 #include "window/controls/grid_cells.h"
 
-#include "window/controls/grid_texts.h"
-#include "window/controls/panel_edges.h"
-#include "window/controls/system_colours.h"
-
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
+
+#include "window/controls/grid_texts.h"
+#include "window/controls/panel_edges.h"
+#include "window/controls/system_colours.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void PaintLines(QPainter& painter, const QRect& withLines, const QColor& colour)
     painter.drawLine(withLines.left(), withLines.bottom(), withLines.right(), withLines.bottom());
 }
 
-} // namespace
+}  // namespace
 
 void PaintFixedCell(QPainter& painter, const QRect& withLines, const QString& text, const QFont& font)
 {
@@ -66,8 +66,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     PaintLines(*painter, option.rect, ColourOf(NamedColour::clGray));
 }
 
-QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);

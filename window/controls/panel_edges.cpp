@@ -1,9 +1,9 @@
 #include "window/controls/panel_edges.h"
 
-#include "window/controls/system_colours.h"
-
 #include <QPainter>
 #include <QRect>
+
+#include "window/controls/system_colours.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void Line(QPainter& painter, NamedColour colour, int x1, int y1, int x2, int y2)
     painter.drawLine(x1, y1, x2, y2);
 }
 
-} // namespace
+}  // namespace
 
 void DrawSunkenBorder(QPainter& painter, const QRect& rect)
 {

@@ -1,9 +1,9 @@
 #include "window/controls/sunken_edit.h"
 
-#include "window/controls/panel_edges.h"
-
 #include <QFocusEvent>
 #include <QPainter>
+
+#include "window/controls/panel_edges.h"
 
 SunkenEdit::SunkenEdit(const QColor& colour, QWidget* parent) : QLineEdit(parent)
 {
@@ -14,8 +14,8 @@ SunkenEdit::SunkenEdit(const QColor& colour, QWidget* parent) : QLineEdit(parent
 
 void SunkenEdit::focusInEvent(QFocusEvent* event)
 {
-    const bool keyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
+    const bool keyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                          event->reason() == Qt::ShortcutFocusReason;
     if (keyboard && !autoSelect_) {
         // The line edit selects all on keyboard focus; enter as any other way.
         QFocusEvent plain(event->type(), Qt::OtherFocusReason);

@@ -1,29 +1,29 @@
 #include "window/controls/text_grid.h"
 
-#include "window/controls/grid_cells.h"
-#include "window/controls/grid_texts.h"
-#include "window/controls/panel_edges.h"
-#include "window/controls/system_colours.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <utility>
+
+#include "window/controls/grid_cells.h"
+#include "window/controls/grid_texts.h"
+#include "window/controls/panel_edges.h"
+#include "window/controls/system_colours.h"
 
 namespace {
 
 constexpr int BorderWidth = 2;
 constexpr int LineWidth = 1;
 
-} // namespace
+}  // namespace
 
 TextGrid::TextGrid(QWidget* parent) : QTableView(parent), texts_(new GridTexts(this))
 {

@@ -2,16 +2,15 @@
 // tile, matching the banner. Drawn on a 32-unit grid at every size the desktop
 // asks for, so small sizes are not scaled-down bitmaps.
 
-#include "window/pictures/pictures.h"
-
-#include "window/pictures/cable_core.h"
-#include "window/pictures/drawn_icon_engine.h"
-
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
+
+#include "window/pictures/cable_core.h"
+#include "window/pictures/drawn_icon_engine.h"
+#include "window/pictures/pictures.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void DrawIcon(QPainter& painter)
     DrawCableCore(painter, centre + QPointF(5.6, 0), QColor(150, 75, 40), IconCore);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap ApplicationIconPixmap(int side, double devicePixelRatio)
 {

@@ -3,10 +3,6 @@
 // 194 x 84 logical pixels are seen, so everything that matters lies there;
 // the rest continues the background.
 
-#include "window/pictures/pictures.h"
-
-#include "window/pictures/cable_core.h"
-
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,6 +11,9 @@
 #include <QRadialGradient>
 
 #include <cmath>
+
+#include "window/pictures/cable_core.h"
+#include "window/pictures/pictures.h"
 
 namespace {
 
@@ -80,13 +79,12 @@ void DrawTitle(QPainter& painter)
 
     const QRectF box(8, 14, 110, 60);
     painter.setPen(QColor(0, 0, 0, 110));
-    painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Расчет\nлинии\nпитания"));
+    painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Расчет\nлинии\nпитания"));
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Расчет\nлинии\nпитания"));
 }
 
-} // namespace
+}  // namespace
 
 QPixmap BannerPixmap(double devicePixelRatio)
 {

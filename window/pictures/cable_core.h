@@ -13,10 +13,10 @@ class QPainter;
 struct CableCoreLook {
     double insulationRadius;
     double rimWidth;
-    int rimDarkness; // QColor::darker factor of the rim
+    int rimDarkness;  // QColor::darker factor of the rim
     double conductorRadius;
-    double highlightOffset; // the copper's light spot, up and left of the centre
-    double shineRadius;     // reach of the copper's gradient from that spot
+    double highlightOffset;  // the copper's light spot, up and left of the centre
+    double shineRadius;      // reach of the copper's gradient from that spot
     QGradientStops copper;
     QPen conductorOutline;
 };

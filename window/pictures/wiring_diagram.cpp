@@ -8,8 +8,6 @@
 // pixel range x0..x1 is QRect(x0, y, x1 - x0 + 1, h). Slanted strokes (arrow
 // heads, break marks) and the discs are antialiased.
 
-#include "window/pictures/pictures.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,6 +18,8 @@
 
 #include <array>
 #include <cmath>
+
+#include "window/pictures/pictures.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ void DrawSubscripted(QPainter& painter, const Subscripted& text, const QRectF& b
     const QPointF subOrigin(mainInk.right() + 1 - InkRect(subFont, text.sub).left(), subDrop);
     const QRectF ink = mainInk.united(InkRect(subFont, text.sub).translated(subOrigin));
 
-    const QPointF shift(std::round(box.left() - ink.left()),
-                        std::round(box.center().y() - ink.center().y()));
+    const QPointF shift(std::round(box.left() - ink.left()), std::round(box.center().y() - ink.center().y()));
     painter.setFont(mainFont);
     painter.drawText(shift, text.main);
     painter.setFont(subFont);
@@ -245,9 +244,9 @@ void DrawNodesAndLoads(QPainter& painter)
         FillPixels(painter, LoadLeft + 1, node.loadTop + 1, LoadRight - 1, node.loadBottom - 1, Paper);
         painter.setPen(ThinPen());
         painter.setRenderHint(QPainter::Antialiasing, true);
-        DrawCentred(painter, loadFont, QString::fromUtf8(node.label),
-                    QRectF(LoadLeft + 1, node.loadTop + 1, LoadRight - LoadLeft - 1,
-                           node.loadBottom - node.loadTop - 1));
+        DrawCentred(
+            painter, loadFont, QString::fromUtf8(node.label),
+            QRectF(LoadLeft + 1, node.loadTop + 1, LoadRight - LoadLeft - 1, node.loadBottom - node.loadTop - 1));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
@@ -272,7 +271,7 @@ void DrawCurrents(QPainter& painter)
     }
 }
 
-} // namespace
+}  // namespace
 
 void DrawWiringDiagram(QPainter& painter)
 {
