@@ -1,16 +1,17 @@
 // Renders the main window into a PNG for the README.
 //
-//   window_screenshot start|calculated|cable OUTPUT.png
+//   window_screenshot start|calculated|cable|chart OUTPUT.png
 //
 // "start" shows the window as it opens; "calculated" fills the five rows
 // with length 10 and current 1 and presses "Расчет" before the grab; "cable"
-// does the same and grabs the cable check window.
+// does the same and grabs the cable check window, "chart" the voltage chart.
 
 #include <QPixmap>
 #include <QTextStream>
 
 #include "window/application.h"
 #include "window/cable_check_window.h"
+#include "window/chart_window.h"
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
 #include "window/start_up.h"
@@ -19,7 +20,7 @@ namespace {
 
 int Usage()
 {
-    QTextStream(stderr) << "usage: window_screenshot start|calculated|cable OUTPUT.png\n";
+    QTextStream(stderr) << "usage: window_screenshot start|calculated|cable|chart OUTPUT.png\n";
     return 2;
 }
 
@@ -43,7 +44,9 @@ int main(int argc, char* argv[])
     if (args.size() != 3)
         return Usage();
     const QString& mode = args.at(1);
-    if (mode != QLatin1String("start") && mode != QLatin1String("calculated") && mode != QLatin1String("cable"))
+    const QStringList modes = {QStringLiteral("start"), QStringLiteral("calculated"), QStringLiteral("cable"),
+                               QStringLiteral("chart")};
+    if (!modes.contains(mode))
         return Usage();
 
     TForm1 form;
@@ -55,6 +58,9 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("cable")) {
         form.ShowCableCheck();
         shown = form.CableCheck;
+    } else if (mode == QLatin1String("chart")) {
+        form.ChartAction->trigger();
+        shown = form.VoltageChartWindow();
     }
     QApplication::processEvents();
 
