@@ -59,6 +59,7 @@ std::vector<double> NiceTicks(double min, double max, int maxCount)
             }
             const int count = static_cast<int>(last - first) + 1;
             std::vector<double> ticks;
+            ticks.reserve(static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i) {
                 ticks.push_back(step.Tick(first + i));
             }
