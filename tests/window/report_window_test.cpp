@@ -3,6 +3,7 @@
 // report of the last "Расчет", and the print dialog.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "line/report_content.h"
 
 #include "window/chart/voltage_chart.h"
+#include "window/cable_check_window.h"
 #include "window/chart_window.h"
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
@@ -109,6 +111,22 @@ private slots:
         form->activateWindow();
         QTest::keyClick(form->StringGrid1, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(form->VoltageChartWindow(), chart);
+    }
+
+    void chartAndReportFollowTheCableChosenInTheCableCheck()
+    {
+        FillRows(*form, 5, QStringLiteral("10"), QStringLiteral("1"));
+        form->Button2->click();
+        form->ChartAction->trigger();
+        form->CableCheckAction->trigger();
+        QLineEdit* selector = form->CableCheck->LineSelector->lineEdit();
+        selector->selectAll();
+        QTest::keyClicks(selector, QStringLiteral("1,5"));
+        QTest::keyClick(selector, Qt::Key_Return);
+
+        QCOMPARE(form->ChosenCableSection(), 1.5);
+        QCOMPARE(form->VoltageChartWindow()->Chart->Data().Cable.Name, "Кабель 1,5 мм²");
+        QVERIFY(form->CurrentReport().Chart.Cable.Points.back().Voltage < 10);
     }
 
     void chartFollowsEveryCommandAndKeepsTheLastWholeCalculation()
