@@ -16,8 +16,8 @@
 #include "line/number_text.h"
 #include "line/report_content.h"
 
-#include "window/chart/voltage_chart.h"
 #include "window/cable_check_window.h"
+#include "window/chart/voltage_chart.h"
 #include "window/chart_window.h"
 #include "window/controls/text_grid.h"
 #include "window/form1.h"
