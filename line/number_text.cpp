@@ -35,15 +35,16 @@ std::string ResultText(double x)
     if (text.size() <= ResultWidth) {
         return text;
     }
-    const bool negative = x < 0;
-    const ShownDigits d = ShownDigitsOf(std::fabs(x));
-    // Sign and the digits before the separator ("0" for a magnitude below 1).
-    const std::size_t integerPart = (negative ? 1U : 0U) + static_cast<std::size_t>(std::max(d.exponent, 1));
-    if (d.InFixedNotation() && integerPart <= ResultWidth) {
-        text.resize(ResultWidth);  // only fraction digits are lost
-        return text;
+    // In fixed notation, the sign and the digits before the separator (all of
+    // the text when it has none) must fit: then only fraction digits are lost.
+    if (text.find('E') == std::string::npos) {
+        const std::size_t integerPart = std::min(text.find(RegionalDecimalSeparator()), text.size());
+        if (integerPart <= ResultWidth) {
+            text.resize(ResultWidth);
+            return text;
+        }
     }
-    return CutScientificText(negative, d);
+    return CutScientificText(x < 0, ShownDigitsOf(std::fabs(x)));
 }
 
 std::string RowNumberText(int n)
