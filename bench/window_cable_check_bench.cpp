@@ -19,18 +19,11 @@
 #include "window/form1.h"
 #include "window/start_up.h"
 
+#include "thousand_loads.h"
+
 namespace {
 
 constexpr int Loads = MaxLoads;
-
-std::string LengthText(int n)
-{
-    return std::to_string(5 + n % 17) + "," + std::to_string(n % 10);
-}
-std::string CurrentText(int n)
-{
-    return "0," + std::to_string(1 + n % 9);
-}
 
 // The main window after "Расчет" with 1000 loads, and its cable check open.
 void OpenCheckOfThousandLoads(TForm1& form)

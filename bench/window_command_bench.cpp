@@ -18,20 +18,11 @@
 #include "window/form1.h"
 #include "window/start_up.h"
 
+#include "thousand_loads.h"
+
 namespace {
 
 constexpr int Loads = MaxLoads;
-
-// Lengths and currents that vary from row to row, with fractions, so that
-// every row is computed.
-std::string LengthText(int n)
-{
-    return std::to_string(5 + n % 17) + "," + std::to_string(n % 10);
-}
-std::string CurrentText(int n)
-{
-    return "0," + std::to_string(1 + n % 9);
-}
 
 // Alternating the supply changes every result, so each run rewrites every
 // result cell.
