@@ -1,5 +1,6 @@
 #include "window/controls/etched_group_box.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -36,4 +37,16 @@ void EtchedGroupBox::paintEvent(QPaintEvent*)
         painter.setPen(ColourOf(NamedColour::clWindowText));
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
     }
+}
+
+void EtchedGroupBox::changeEvent(QEvent* event)
+{
+    // The frame and caption are placed from the font when painted, and the
+    // children by coordinates, so the group box's own frame calculation on a
+    // font change would only load the font before the window is shown.
+    if (event->type() == QEvent::FontChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QGroupBox::changeEvent(event);
 }
