@@ -68,5 +68,8 @@ QIcon ApplicationIcon()
 
 QIcon SmallApplicationIcon()
 {
-    return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 32}));
+    QIcon icon;
+    for (const int side : {16, 32})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/line.png").arg(side), QSize(side, side));
+    return icon;
 }
