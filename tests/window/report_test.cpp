@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "line/job_file.h"
@@ -13,6 +14,7 @@
 #include "line/number_text.h"
 #include "line/report_content.h"
 
+#include "window/report/print_dialog.h"
 #include "window/report/report_pdf.h"
 #include "window/report/report_sheet.h"
 
@@ -257,17 +259,34 @@ private slots:
         QVERIFY(sans);
     }
 
+    // The printer comes from the print module, as when the user prints.
     void printsOnAPrinterToo()
     {
+        const PrintModule module = LoadPrintModule({QStringLiteral(LINE_PRINT_MODULE_BUILD_DIR)});
         const QString pdf = dir_.filePath(QStringLiteral("printer.pdf"));
         {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            SetUpReportPage(printer);
-            PrintReport(printer, JobReport(FiveRows));
+            const std::unique_ptr<QPagedPaintDevice> device(module.NewPrinter(QStringLiteral("Расчет")));
+            auto* printer = dynamic_cast<QPrinter*>(device.get());
+            QVERIFY(printer != nullptr);
+            QCOMPARE(printer->docName(), QStringLiteral("Расчет"));
+            QCOMPARE(printer->resolution(), QPrinter(QPrinter::HighResolution).resolution());
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            SetUpReportPage(*printer);
+            PrintReport(*printer, JobReport(FiveRows));
         }
         QVERIFY(Simplified(PdfText(pdf)).contains(QStringLiteral("Требуемое сечение: 2,7825 мм²")));
+    }
+
+    void printingWithoutTheModuleSaysSo()
+    {
+        try {
+            LoadPrintModule({dir_.path(), dir_.filePath(QStringLiteral("absent"))});
+            QFAIL("no module, no exception");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Печать недоступна: модуль печати")),
+                     error.what());
+        }
     }
 
     void failedWriteLeavesAnExistingFileWhole()
