@@ -179,14 +179,25 @@ private:
 
     // Keeps the state and texts of a calculation for the report.
     void KeepCalculation();
+    void ReleaseCalculation() { calculatedTexts_.Cells = {}; }
     void BuildReportActions();
     void ShowChart();
     void RefreshChart();
     void Print();
 
+    // The texts of the last calculation as the window held them: the fields,
+    // and the cells, compared in rows 1 to Rows.
+    struct CalculatedTexts {
+        std::array<QString, 3> Fields;
+        GridTexts::Rows Cells;
+        int Rows = 0;
+        [[nodiscard]] QString Cell(int column, int row) const;
+    };
+    [[nodiscard]] FormTexts CalculatedFormTexts() const;
+
     ChartWindow* chartWindow_ = nullptr;
     std::unique_ptr<LineState> calculated_;
-    std::unique_ptr<FormTexts> calculatedTexts_;
+    CalculatedTexts calculatedTexts_;
 
     void BuildWindow();
     void BuildControls();

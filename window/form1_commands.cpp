@@ -71,8 +71,13 @@ void TForm1::RunCommand(CommandOutcome (*command)(LineState&, const FormTextSour
     // What is typed into an open cell editor counts as entered.
     StringGrid1->CommitEditor();
     const CommandOutcome outcome = command(State, WindowTexts(*this));
+    const bool calculated = command == CalculateCommand && !outcome.Faulted();
+    // The texts kept from the last calculation share the grid's; let go of
+    // them first, so that writing the new results copies nothing.
+    if (calculated)
+        ReleaseCalculation();
     ApplyWrites(outcome);
-    if (command == CalculateCommand && !outcome.Faulted())
+    if (calculated)
         KeepCalculation();
     emit Calculated();
     if (outcome.Faulted())

@@ -50,29 +50,44 @@ void TForm1::BuildReportActions()
     }
 }
 
+// After every calculation, so it shares the grid's texts instead of copying
+// them; the report converts them when it is asked for.
 void TForm1::KeepCalculation()
 {
     calculated_ = std::make_unique<LineState>(State);
-    calculatedTexts_ = std::make_unique<FormTexts>();
     for (const FormField field : Fields)
-        calculatedTexts_->SetField(field, Field(field)->text().toStdString());
-    const int rows = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
-    for (int row = 1; row <= rows; ++row) {
+        calculatedTexts_.Fields[static_cast<std::size_t>(field)] = Field(field)->text();
+    calculatedTexts_.Cells = StringGrid1->AllTexts();
+    calculatedTexts_.Rows = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
+}
+
+QString TForm1::CalculatedTexts::Cell(int column, int row) const
+{
+    return row <= Rows && row < Cells.size() ? Cells[row][static_cast<std::size_t>(column)] : QString();
+}
+
+FormTexts TForm1::CalculatedFormTexts() const
+{
+    FormTexts texts;
+    for (const FormField field : Fields)
+        texts.SetField(field, calculatedTexts_.Fields[static_cast<std::size_t>(field)].toStdString());
+    for (int row = 1; row <= calculatedTexts_.Rows; ++row) {
         for (int column = 0; column < FormTexts::Columns; ++column)
-            calculatedTexts_->SetCell(column, row, StringGrid1->Cell(column, row).toStdString());
+            texts.SetCell(column, row, calculatedTexts_.Cell(column, row).toStdString());
     }
+    return texts;
 }
 
 bool TForm1::ChangedAfterCalculation() const
 {
     for (const FormField field : Fields) {
-        if (Field(field)->text().toStdString() != calculatedTexts_->FieldText(field))
+        if (Field(field)->text() != calculatedTexts_.Fields[static_cast<std::size_t>(field)])
             return true;
     }
-    const int rows = std::max(calculatedTexts_->RowsHeld(), StringGrid1->RowCount() - 1);
+    const int rows = std::max(calculatedTexts_.Rows, StringGrid1->RowCount() - 1);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column < FormTexts::Columns; ++column) {
-            if (StringGrid1->Cell(column, row).toStdString() != calculatedTexts_->CellText(column, row))
+            if (StringGrid1->Cell(column, row) != calculatedTexts_.Cell(column, row))
                 return true;
         }
     }
@@ -100,7 +115,7 @@ ReportContent TForm1::CurrentReport() const
     if (!jobPath_.isEmpty())
         choices.JobFileName = QFileInfo(jobPath_).fileName().toStdString();
     choices.ChangedAfterCalculation = ChangedAfterCalculation();
-    return BuildReport(*calculated_, *calculatedTexts_, choices);
+    return BuildReport(*calculated_, CalculatedFormTexts(), choices);
 }
 
 void TForm1::ShowChart()

@@ -6,22 +6,21 @@ GridTexts::GridTexts(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString GridTexts::Cell(int col, int row) const
 {
-    if (col < 0 || col >= ColCount || row < 0 || static_cast<std::size_t>(row) >= texts_.size())
+    if (col < 0 || col >= ColCount || row < 0 || row >= texts_.size())
         return {};
-    return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return texts_[row][static_cast<std::size_t>(col)];
 }
 
 void GridTexts::SetCell(int col, int row, const QString& text)
 {
     if (col < 0 || col >= ColCount || row < 0)
         return;
-    const auto r = static_cast<std::size_t>(row);
-    if (r >= texts_.size()) {
+    if (row >= texts_.size()) {
         if (text.isEmpty())
             return;
-        texts_.resize(r + 1);
+        texts_.resize(row + 1);
     }
-    texts_[r][static_cast<std::size_t>(col)] = text;
+    texts_[row][static_cast<std::size_t>(col)] = text;
 
     if (updating_ > 0) {
         changedWhileUpdating_ = true;

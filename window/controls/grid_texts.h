@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QString>
 
 #include <array>
-#include <vector>
 
 // The texts of a string grid, kept by (column, row) for every cell ever
 // written, whatever the row count. As a model it offers the grid's ordinary
@@ -15,11 +15,16 @@ class GridTexts : public QAbstractTableModel {
 
 public:
     static constexpr int ColCount = 7;
+    // Every text, row by row (index = row); rows past the end read as empty.
+    // Shared when copied, until either copy is written.
+    using Rows = QList<std::array<QString, ColCount>>;
 
     explicit GridTexts(QObject* parent = nullptr);
 
     [[nodiscard]] QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+    // Every text, shared: the copy costs nothing until the next write.
+    [[nodiscard]] Rows AllTexts() const { return texts_; }
 
     // Between BeginUpdate and EndUpdate, SetCell only stores its text; the
     // views hear of all changes at once when the outermost EndUpdate comes.
@@ -56,8 +61,8 @@ private:
     void AnnounceCell(int col, int row);
     void AnnounceAll();
 
-    // Row by row, grown as cells are written; rows past the end read as empty.
-    std::vector<std::array<QString, ColCount>> texts_;
+    // Grown as cells are written.
+    Rows texts_;
     int updating_ = 0;
     bool changedWhileUpdating_ = false;
     QStringList columnNames_;

@@ -90,6 +90,11 @@ void TextGrid::SetCell(int col, int row, const QString& text)
     texts_->SetCell(col, row, text);
 }
 
+GridTexts::Rows TextGrid::AllTexts() const
+{
+    return texts_->AllTexts();
+}
+
 TextGrid::UpdateBlock::UpdateBlock(TextGrid& grid) : texts_(*grid.texts_)
 {
     texts_.BeginUpdate();

@@ -8,7 +8,8 @@
 
 #include <functional>
 
-class GridTexts;
+#include "window/controls/grid_texts.h"
+
 class QAction;
 class QLineEdit;
 
@@ -29,6 +30,7 @@ public:
 
     [[nodiscard]] QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+    [[nodiscard]] GridTexts::Rows AllTexts() const;
 
     // Many writes in a row: the grid redraws once, when the last block ends.
     class UpdateBlock {
