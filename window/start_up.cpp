@@ -1,5 +1,6 @@
 #include "window/start_up.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -38,6 +39,13 @@ protected:
 
 void PrepareApplication()
 {
+    // The platform's accessibility bridge starts when first asked, and
+    // connects to the session bus; without a bus, that starts a helper
+    // process, which takes longer, and makes the program copy each page it
+    // writes afterwards, the larger the program already is. Asked now, before
+    // the window exists, it is ready while the font configuration is still
+    // being read.
+    QAccessible::isActive();
     QApplication::setStyle(QStringLiteral("Windows"));
     // The name only, never the display name: the platform would append a
     // display name to every window caption, and the main window's stays empty.
