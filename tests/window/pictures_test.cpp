@@ -230,16 +230,16 @@ void PicturesTest::iconSizes()
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
 }
 
-// The window starts with the small sizes only, read from files; the desktop
-// must get the very pixels of the drawing, in the format it is handed.
+// The window starts with the small sizes only, from rendered pixels; they must
+// be the very pixels of the drawing.
 void PicturesTest::smallIconIsTheSameDrawing()
 {
     const QIcon small = SmallApplicationIcon();
     const QIcon full = ApplicationIcon();
     QCOMPARE(small.availableSizes(), QList<QSize>({{16, 16}, {32, 32}}));
     for (const QSize& size : small.availableSizes())
-        QCOMPARE(small.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-                 full.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+        QVERIFY2(small.pixmap(size, 1.0).toImage() == full.pixmap(size, 1.0).toImage(),
+                 "the drawing changed: run scripts/icons.sh");
 }
 
 void PicturesTest::iconAtTwoXIsDrawnAtTwiceTheSize()

@@ -3,16 +3,22 @@
 // asks for, so small sizes are not scaled-down bitmaps.
 
 #include <QIcon>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
+
+#include <array>
+#include <cstdint>
 
 #include "window/pictures/cable_core.h"
 #include "window/pictures/drawn_icon_engine.h"
 #include "window/pictures/pictures.h"
 
 namespace {
+
+#include "window/pictures/small_icon_pixels.inc"
 
 const CableCoreLook IconCore{
     .insulationRadius = 5.2,
@@ -69,7 +75,9 @@ QIcon ApplicationIcon()
 QIcon SmallApplicationIcon()
 {
     QIcon icon;
-    for (const int side : {16, 32})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/line.png").arg(side), QSize(side, side));
+    icon.addPixmap(QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar*>(SmallIcon16.data()), 16, 16, QImage::Format_ARGB32_Premultiplied)));
+    icon.addPixmap(QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar*>(SmallIcon32.data()), 32, 32, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }

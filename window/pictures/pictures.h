@@ -22,7 +22,7 @@ QPixmap ApplicationIconPixmap(int side, double devicePixelRatio);
 // first asked for.
 QIcon ApplicationIcon();
 
-// The same icon in the sizes a title bar and a taskbar show, 16 and 32, read
-// from the PNG files rendered from the drawing. A window that appears takes
-// every size its icon offers first, and drawing them costs more.
+// The same icon in the sizes a title bar and a taskbar show, 16 and 32, from
+// pixels rendered from the drawing by scripts/icons.sh: a window that appears
+// takes every size its icon offers first, and drawing them costs more.
 QIcon SmallApplicationIcon();
