@@ -186,11 +186,11 @@ private:
     void Print();
 
     // The texts of the last calculation as the window held them: the fields,
-    // and the cells, compared in rows 1 to Rows.
+    // and the cells, compared in rows 1 to LastRow.
     struct CalculatedTexts {
         std::array<QString, 3> Fields;
         GridTexts::Rows Cells;
-        int Rows = 0;
+        int LastRow = 0;
         [[nodiscard]] QString Cell(int column, int row) const;
     };
     [[nodiscard]] FormTexts CalculatedFormTexts() const;

@@ -58,12 +58,12 @@ void TForm1::KeepCalculation()
     for (const FormField field : Fields)
         calculatedTexts_.Fields[static_cast<std::size_t>(field)] = Field(field)->text();
     calculatedTexts_.Cells = StringGrid1->AllTexts();
-    calculatedTexts_.Rows = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
+    calculatedTexts_.LastRow = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
 }
 
 QString TForm1::CalculatedTexts::Cell(int column, int row) const
 {
-    return row <= Rows && row < Cells.size() ? Cells[row][static_cast<std::size_t>(column)] : QString();
+    return row <= LastRow && row < Cells.size() ? Cells[row][static_cast<std::size_t>(column)] : QString();
 }
 
 FormTexts TForm1::CalculatedFormTexts() const
@@ -71,7 +71,7 @@ FormTexts TForm1::CalculatedFormTexts() const
     FormTexts texts;
     for (const FormField field : Fields)
         texts.SetField(field, calculatedTexts_.Fields[static_cast<std::size_t>(field)].toStdString());
-    for (int row = 1; row <= calculatedTexts_.Rows; ++row) {
+    for (int row = 1; row <= calculatedTexts_.LastRow; ++row) {
         for (int column = 0; column < FormTexts::Columns; ++column)
             texts.SetCell(column, row, calculatedTexts_.Cell(column, row).toStdString());
     }
@@ -84,7 +84,7 @@ bool TForm1::ChangedAfterCalculation() const
         if (Field(field)->text() != calculatedTexts_.Fields[static_cast<std::size_t>(field)])
             return true;
     }
-    const int rows = std::max(calculatedTexts_.Rows, StringGrid1->RowCount() - 1);
+    const int rows = std::max(calculatedTexts_.LastRow, StringGrid1->RowCount() - 1);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column < FormTexts::Columns; ++column) {
             if (StringGrid1->Cell(column, row) != calculatedTexts_.Cell(column, row))

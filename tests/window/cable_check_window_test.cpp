@@ -81,8 +81,7 @@ class CableCheckWindowTest : public QObject {
 
     void openCheck()
     {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
         QTest::keyClick(form->Edit1, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(check() != nullptr);
         QVERIFY(check()->isVisible());
@@ -145,9 +144,7 @@ private slots:
     {
         boxes = std::make_unique<ModalBoxWatcher>();
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
     }
 
     void cleanup()
@@ -178,8 +175,7 @@ private slots:
         QVERIFY(!check()->isVisible());
 
         // From the grid's in-place editor: the same window again.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
         form->StringGrid1->setFocus();
         form->StringGrid1->SetCurrentCell(1, 1);
         QLineEdit* editor = form->StringGrid1->Editor();

@@ -83,9 +83,7 @@ private slots:
     {
         boxes = std::make_unique<ModalBoxWatcher>();
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
         clipboard()->clear();
     }
 

@@ -55,8 +55,7 @@ class CommandsTest : public QObject {
     void typeIntoCell(int col, int row, const QString& text)
     {
         TextGrid* grid = form->StringGrid1;
-        form->activateWindow();  // back from an error box
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));  // back from an error box
         grid->setFocus();
         grid->SetCurrentCell(col, row);
         QLineEdit* editor = grid->Editor();
@@ -122,9 +121,7 @@ private slots:
         lastResortCatchesBefore = TApplication::LastResortCatches();
         boxes = std::make_unique<ModalBoxWatcher>();
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
     }
 
     void cleanup()

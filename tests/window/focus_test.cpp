@@ -40,9 +40,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
     }
 
     void cleanup() { form.reset(); }

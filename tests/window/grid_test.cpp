@@ -37,9 +37,7 @@ private slots:
         auto* after = new QLineEdit(window.get());
         after->setObjectName("after");
         after->setGeometry(100, 0, 100, 20);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
     }
 
     void cleanup() { window.reset(); }

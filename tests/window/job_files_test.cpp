@@ -146,9 +146,7 @@ private slots:
         QVERIFY(folder->isValid());
         boxes = std::make_unique<ModalBoxWatcher>();
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
     }
 
     void cleanup()
@@ -270,8 +268,7 @@ private slots:
         const QString path = write("таблица.csv", bytes);
         QVERIFY(form->OpenJobFile(path));
         QVERIFY(!form->HasUnsavedChanges());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(ShowActive(*form));
         QTest::keyClick(form->Edit1, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!form->SaveJob());
         QCOMPARE(folders.mid(1), QStringList({folder->path(), folder->path()}));

@@ -11,6 +11,15 @@
 #include "window/application.h"
 #include "window/start_up.h"
 
+// Shows the window (when it is not shown yet) and brings it to the front;
+// false when it never becomes the active window.
+inline bool ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Exceptions that tests of the last resort itself send to TApplication::notify.
 inline int ExpectedLastResortCatches = 0;
 

@@ -72,12 +72,18 @@ QIcon ApplicationIcon()
     return QIcon(new DrawnIconEngine(&ApplicationIconPixmap, {16, 24, 32, 48, 64, 128, 256}));
 }
 
+// One square size of the icon from its rendered pixels.
+template <std::size_t Pixels>
+QPixmap RenderedIcon(const std::array<std::uint32_t, Pixels>& pixels, int side)
+{
+    return QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar*>(pixels.data()), side, side, QImage::Format_ARGB32_Premultiplied));
+}
+
 QIcon SmallApplicationIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(
-        QImage(reinterpret_cast<const uchar*>(SmallIcon16.data()), 16, 16, QImage::Format_ARGB32_Premultiplied)));
-    icon.addPixmap(QPixmap::fromImage(
-        QImage(reinterpret_cast<const uchar*>(SmallIcon32.data()), 32, 32, QImage::Format_ARGB32_Premultiplied)));
+    icon.addPixmap(RenderedIcon(SmallIcon16, 16));
+    icon.addPixmap(RenderedIcon(SmallIcon32, 32));
     return icon;
 }
