@@ -85,7 +85,8 @@ std::string ProblemBeforeCheck(const Installation& installation, double supply, 
 
 }  // namespace
 
-ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& choice, const Installation& installation)
+ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& choice, const Installation& installation,
+                                   const WiringPlan& /*plan*/)
 {
     ChosenCableCheck result;
     result.SupplyVoltage = SuppliedVoltage(line, installation);
@@ -161,7 +162,7 @@ ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& cho
     return result;
 }
 
-double DefaultCableSection(const LineState& line, const Installation& installation)
+double DefaultCableSection(const LineState& line, const Installation& installation, const WiringPlan& /*plan*/)
 {
     const double supply = SuppliedVoltage(line, installation);
     if (!ProblemBeforeCheck(installation, supply, line.MinVoltage).empty()) {

@@ -13,6 +13,7 @@
 #include "line/cable/kept_cables.h"
 #include "line/cable/standard_sizes.h"
 #include "line/calc/line_state.h"
+#include "line/network/wired_line.h"
 
 // The cable check of a job, computed once: the line, how its cable is laid and
 // protected, and the cables chosen by hand give one result, as values. The
@@ -68,13 +69,16 @@ struct ChosenCableCheck {
 };
 
 // Throws FloatFault as RequiredSection and CheckCable do.
+// The plan says how the loads behave and where the line is fed; the default
+// plan is the chain fed from its start with the currents as typed.
 ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& choice,
-                                   const Installation& installation = {});
+                                   const Installation& installation = {}, const WiringPlan& plan = {});
 
 // The section the default line cable follows (CableChoice's `required`): the
 // default size, 0 when no current is drawn, no size may be installed or the
 // check cannot run.
-double DefaultCableSection(const LineState& line, const Installation& installation = {});
+double DefaultCableSection(const LineState& line, const Installation& installation = {},
+                           const WiringPlan& plan = {});
 
 // Why the chosen cables cannot be checked on the line with the installation
 // ("" when they can), the one list every view shows: what InstallationProblem
