@@ -26,7 +26,9 @@
 #include "line/cli/exit_status.h"
 #include "line/cli/installation_overrides.h"
 #include "line/cli/job_command.h"
+#include "line/cli/wiring_overrides.h"
 #include "line/jobs/job_file.h"
+#include "line/jobs/wiring_table.h"
 #include "line/report/report_content.h"
 #include "line/text/decimal_separator.h"
 
@@ -41,10 +43,10 @@
 
 namespace {
 
-// The command line's own options, long names (the installation's come from
-// its table) and the single-letter ones.
-constexpr std::array<std::string_view, 8> LongOptionNames = {"calculate", "check",     "report", "cable",
-                                                             "output",    "separator", "help",   "version"};
+// The command line's own options, long names (the installation's and the
+// wiring's values come from their tables) and the single-letter ones.
+constexpr std::array<std::string_view, 11> LongOptionNames = {
+    "calculate", "check", "report", "cable", "output", "separator", "help", "version", "feed", "max-length", "max-loads"};
 constexpr std::array<std::string_view, 3> ShortOptions = {"-h", "-?", "-v"};
 
 // The parser's own texts (errors and the frame of the help) in Russian.
@@ -179,6 +181,39 @@ InstallationOverrides ReadInstallation(const QCommandLineParser& parser, std::st
     return given;
 }
 
+// The wiring's value options, one for each field of its table.
+QList<QCommandLineOption> WiringOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const WiringFieldRow& row : WiringTable())
+        options.append(QCommandLineOption(QString::fromUtf8(row.Option), QString::fromUtf8(row.OptionHelp),
+                                          QString::fromUtf8(row.OptionValue)));
+    return options;
+}
+
+// The wiring options given: the table's values, every --feed in its order and
+// the two flags; a message in problem when a value is not one the option takes.
+WiringOverrides ReadWiring(const QCommandLineParser& parser, const QCommandLineOption& feed,
+                           const QCommandLineOption& maxLength, const QCommandLineOption& maxLoads,
+                           std::string& problem)
+{
+    WiringOverrides given;
+    const auto keep = [&problem](std::string refused) {
+        if (problem.empty())
+            problem = std::move(refused);
+    };
+    for (const WiringFieldRow& row : WiringTable()) {
+        const QString name = QString::fromUtf8(row.Option);
+        if (parser.isSet(name))
+            keep(GiveWiringOption(given, row, Utf8(parser.value(name))));
+    }
+    for (const QString& text : parser.values(feed))
+        keep(GiveFeedOption(given, Utf8(text)));
+    given.MaxLength = parser.isSet(maxLength);
+    given.MaxLoads = parser.isSet(maxLoads);
+    return given;
+}
+
 // The end of --help: the job file's form, from the labels and the heading it
 // is written with, and an example.
 QString JobFileHelp()
@@ -193,8 +228,13 @@ QString JobFileHelp()
                           "  %2;<В>\n"
                           "  %3;<число>\n"
                           "  [прокладка и сведения о задании, например «Способ прокладки;C», «Объект;Склад»]\n"
+                          "  [нагрузки и питание линии: «Вид нагрузок;power» (current, power, resistance),\n"
+                          "   «Номинальное напряжение нагрузок (В);12», «Второй источник (В);12»,\n"
+                          "   «Длина до второго источника (м);20», «Подпитка;<узел>;<длина, м>[;<сечение, мм²>]»]\n"
                           "  %4\n"
                           "  <номер>;<длина участка, м>;<ток нагрузки, А>   (по строке на нагрузку)\n"
+                          "После семи столбцов таблицы могут стоять «Свой кабель» (сечение строки),\n"
+                          "«От узла» (0 … n−1; пусто: предыдущая нагрузка) и «Вид нагрузки» (пусто: вид задания).\n"
                           "Столбцы результатов при чтении не нужны. Читаются и «,» или табуляция между\n"
                           "полями, точка в числах, Windows-1251, UTF-16 с меткой порядка байтов.\n"
                           "Подробно: man line.\n"
@@ -268,9 +308,26 @@ ExitStatus RunCommands(const QStringList& arguments, std::optional<PendingReport
                                   QStringLiteral("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Показать версию программы."));
+    const QCommandLineOption feed(
+        QString::fromUtf8(FeederOption),
+        QStringLiteral("Подпитка для --check: отдельный кабель от источника к нагрузке с номером узла, его длина в м и, "
+                       "если указано, свое сечение в мм² (без него — кабель линии): «5:50», «5:50:2,5». Можно "
+                       "указать до 16 раз; указанные заменяют подпитки задания."),
+        QStringLiteral("узел:м[:мм²]"));
+    const QCommandLineOption maxLength(
+        QStringLiteral("max-length"),
+        QStringLiteral("Для --check: наибольшая длина последнего участка, при которой каждая нагрузка получает не "
+                       "меньше минимального напряжения."));
+    const QCommandLineOption maxLoads(
+        QStringLiteral("max-loads"),
+        QStringLiteral("Для --check: сколько всего нагрузок можно подключить, повторяя последнюю строку (участок и "
+                       "нагрузку), чтобы каждая получала не меньше минимального напряжения."));
     const QList<QCommandLineOption> installationOptions = InstallationOptions();
+    QList<QCommandLineOption> wiringOptions = WiringOptions();
     parser.addOptions({calculate, check, report, cable, output, separator, help, version});
     parser.addOptions(installationOptions);
+    parser.addOptions(wiringOptions);
+    parser.addOptions({feed, maxLength, maxLoads});
     parser.addPositionalArgument(QStringLiteral("файл"), QStringLiteral("Файл задания CSV, чтобы открыть его в окне."),
                                  QStringLiteral("[файл]"));
 
@@ -286,6 +343,7 @@ ExitStatus RunCommands(const QStringList& arguments, std::optional<PendingReport
     }
     QList<QCommandLineOption> single = {calculate, check, report, cable, output, separator};
     single.append(installationOptions);
+    single.append(wiringOptions);
     for (const QCommandLineOption& option : single) {
         if (parser.values(option).size() > 1)
             return Refuse(RepeatedOptionMessage("--" + Utf8(option.names().front())));
@@ -310,10 +368,19 @@ ExitStatus RunCommands(const QStringList& arguments, std::optional<PendingReport
         if (parser.isSet(option) && calculating)
             return Refuse(OptionWithoutCheckMessage("--" + Utf8(option.names().front())));
     }
+    wiringOptions << feed << maxLength << maxLoads;
+    for (const QCommandLineOption& option : wiringOptions) {
+        if (parser.isSet(option) && !checking)
+            return Refuse(OptionOnlyWithCheckMessage("--" + Utf8(option.names().front())));
+    }
     std::string installationProblem;
     const InstallationOverrides installation = ReadInstallation(parser, installationProblem);
     if (!installationProblem.empty())
         return Refuse(installationProblem);
+    std::string wiringProblem;
+    const WiringOverrides wiring = ReadWiring(parser, feed, maxLength, maxLoads, wiringProblem);
+    if (!wiringProblem.empty())
+        return Refuse(wiringProblem);
     if (reporting && !parser.isSet(output))
         return Refuse(ReportWithoutOutputMessage);
 
@@ -360,7 +427,7 @@ ExitStatus RunCommands(const QStringList& arguments, std::optional<PendingReport
 
     const CommandResult done =
         calculating ? CalculateJobCommand(inputName, *bytes, toFile, toFile ? Utf8(outputPath) : StandardOutputName)
-                    : CheckJobCommand(inputName, *bytes, size, toFile, installation);
+                    : CheckJobCommand(inputName, *bytes, size, toFile, installation, wiring);
     if (overInput && done.InputHoldsMore && done.Output)
         return Refuse(OutputIsInputMessage(Utf8(outputPath), true));
     for (const std::string& message : done.Messages)
@@ -406,6 +473,10 @@ bool IsCommandLineRun(int argc, const char* const* argv)
         if (std::ranges::find(LongOptionNames, name) != LongOptionNames.end())
             return true;
         for (const InstallationFieldRow& row : InstallationTable()) {
+            if (name == row.Option)
+                return true;
+        }
+        for (const WiringFieldRow& row : WiringTable()) {
             if (name == row.Option)
                 return true;
         }

@@ -134,6 +134,11 @@ std::string OptionWithoutCheckMessage(std::string_view option)
     return std::string(option) + " указывается только с --check или --report";
 }
 
+std::string OptionOnlyWithCheckMessage(std::string_view option)
+{
+    return std::string(option) + " указывается только с --check";
+}
+
 std::string BadOptionValueMessage(std::string_view option, std::string_view text, std::string_view allowed)
 {
     return std::string(option) + ": " + Quoted(text) + " не подходит; можно " + std::string(allowed);

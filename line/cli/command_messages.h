@@ -55,6 +55,9 @@ std::string BadSeparatorMessage(std::string_view text);
 // "--method указывается только с --check или --report"
 std::string OptionWithoutCheckMessage(std::string_view option);
 
+// "--feed указывается только с --check"
+std::string OptionOnlyWithCheckMessage(std::string_view option);
+
 // "--method: «x» не подходит; можно A1, A2, B1, B2, C, E, cord"
 std::string BadOptionValueMessage(std::string_view option, std::string_view text, std::string_view allowed);
 

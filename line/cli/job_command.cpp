@@ -14,6 +14,7 @@
 #include "line/jobs/job_run.h"
 #include "line/jobs/rejection_notice.h"
 #include "line/jobs/row_count_note.h"
+#include "line/jobs/wiring_note.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct OpenedJob {
     ::Installation Installation;
     JobTitle Title;
     KeptCables Cables;
+    WiringPlan Wiring;  // the file's own plan
+    WiringPlan Plan;    // the file's with the options over it
 };
 
 // The rejections told so far stay: a failure is told after them.
@@ -37,7 +40,9 @@ void Fail(CommandResult& report, ExitStatus status, std::string message)
     report.Messages.push_back(std::move(message));
 }
 
-OpenedJob OpenJob(std::string_view fileName, std::string_view bytes)
+// The file read and run as the window runs it, the notes on its rows and its
+// plan with the options over it told.
+OpenedJob OpenJob(std::string_view fileName, std::string_view bytes, const WiringOverrides& wiring = {})
 {
     OpenedJob opened;
     CommandResult& report = opened.Report;
@@ -61,6 +66,9 @@ OpenedJob OpenJob(std::string_view fileName, std::string_view bytes)
     // Told, not refused: the job runs as the window runs it.
     if (const std::string note = RowCountNote(*run, file); !note.empty())
         report.Messages.push_back(FileMessage(fileName, note));
+    const WiringPlan plan = Overridden(file.Job.Wiring, wiring);
+    if (const std::string note = WiringNote(plan, run->State.RowCount()); !note.empty())
+        report.Messages.push_back(FileMessage(fileName, note));
     if (!run->Fault.empty()) {
         Fail(report, ExitStatus::Fault, FaultText(run->Fault));
         return opened;
@@ -69,6 +77,8 @@ OpenedJob OpenJob(std::string_view fileName, std::string_view bytes)
     opened.Installation = file.Job.Installation;
     opened.Title = file.Job.Title;
     opened.Cables = file.Job.Cables;
+    opened.Wiring = file.Job.Wiring;
+    opened.Plan = plan;
     opened.Run = std::move(run);
     return opened;
 }
@@ -79,6 +89,7 @@ Job SavedJob(const OpenedJob& opened)
     job.Installation = opened.Installation;
     job.Title = opened.Title;
     job.Cables = opened.Cables;
+    job.Wiring = opened.Wiring;
     return job;
 }
 
@@ -129,9 +140,10 @@ CommandResult CalculateJobCommand(std::string_view fileName, std::string_view by
 }
 
 CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes, const std::optional<CableSize>& cable,
-                              bool byteOrderMark, const InstallationOverrides& options)
+                              bool byteOrderMark, const InstallationOverrides& options,
+                              const WiringOverrides& wiring)
 {
-    OpenedJob opened = OpenJob(fileName, bytes);
+    OpenedJob opened = OpenJob(fileName, bytes, wiring);
     CommandResult& report = opened.Report;
     if (!opened.Run) {
         return std::move(report);
@@ -144,10 +156,13 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
     CheckCsv check;
     check.Job = SavedJob(opened);
     check.Conditions = InstallationText(installation);
+    // TODO wiring: plan and flags to the CSV
+    const WiringPlan& plan = opened.Plan;
     try {
         const LineState& line = opened.Run->State;
-        const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, installation));
-        check.Check = CheckChosenCables(line, choice, installation);
+        const CableChoice choice =
+            CommandCables(opened.Cables, cable, DefaultCableSection(line, installation, plan));
+        check.Check = CheckChosenCables(line, choice, installation, plan);
         const ChosenCableCheck& result = check.Check;
         if (!result.Stop.empty()) {
             Fail(report, ExitStatus::BadInput, result.Stop);
@@ -168,9 +183,10 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
 }
 
 ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view bytes, std::string_view jobFileName,
-                                     const std::optional<CableSize>& cable, const InstallationOverrides& options)
+                                     const std::optional<CableSize>& cable, const InstallationOverrides& options,
+                                     const WiringOverrides& wiring)
 {
-    OpenedJob opened = OpenJob(fileName, bytes);
+    OpenedJob opened = OpenJob(fileName, bytes, wiring);
     const std::optional<Installation> installation =
         opened.Run ? CommandInstallation(opened, options) : std::optional<Installation>();
     ReportCommandResult result{std::move(opened.Report), std::nullopt};
@@ -184,6 +200,7 @@ ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view
         choices.Rejected = std::move(opened.Rejected);
         choices.Installation = *installation;
         choices.Title = opened.Title;
+        // TODO wiring: the plan (opened.Plan) to the sheet once CablesInForce takes it, the default section with it
         const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, *installation));
         KeptCables inForce = CablesInForce(line, choice, *installation);
         choices.Cable = inForce.Line;

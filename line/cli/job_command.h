@@ -10,6 +10,7 @@
 #include "line/cli/command_messages.h"
 #include "line/cli/exit_status.h"
 #include "line/cli/installation_overrides.h"
+#include "line/cli/wiring_overrides.h"
 #include "line/report/report_content.h"
 
 // The command line's two commands on the bytes of a job file, apart from
@@ -41,7 +42,8 @@ struct ReportCommandResult {
 //    TextsRejected, one message per text with its place in the file, and the
 //    results all the same;
 //  - rows and a count that disagree: RowCountNote after the file's name, the
-//    status as it is;
+//    status as it is; so is the WiringNote of the file's plan (the plan with
+//    the options over it for --check and --report);
 //  - a job too large to be read back (JobFileSizeProblem): NotWritten, the
 //    output's name and why, nothing to write.
 CommandResult CalculateJobCommand(std::string_view fileName, std::string_view bytes, bool byteOrderMark,
@@ -61,9 +63,11 @@ CommandResult CalculateJobCommand(std::string_view fileName, std::string_view by
 // why: nothing is written then. When no current flows over a length and no
 // cable was chosen, NoSectionText is told and the report has no rows. A cable
 // that fails is written with its verdict, Done. A fault of the check is a
-// Fault too.
+// Fault too. The line is wired and fed as the job's plan says, each wiring
+// option given standing over it (Overridden).
 CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes, const std::optional<CableSize>& cable,
-                              bool byteOrderMark, const InstallationOverrides& options = {});
+                              bool byteOrderMark, const InstallationOverrides& options = {},
+                              const WiringOverrides& wiring = {});
 
 // --report: the job calculated as by --calculate, then the printed sheet of it
 // (BuildReport) with the cables --check takes: cable, else the job's own, and
@@ -71,7 +75,9 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
 // of the same job; the installation as --check takes it, refused the same way,
 // and the job's title block. jobFileName is the name the sheet gives the
 // file. A fault of the sheet is a Fault too. The time it was printed is left
-// to the printer.
+// to the printer. The wiring options are taken as by --check, but the sheet
+// does not lay the cables by the plan yet.
 ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view bytes, std::string_view jobFileName,
                                      const std::optional<CableSize>& cable = {},
-                                     const InstallationOverrides& options = {});
+                                     const InstallationOverrides& options = {},
+                                     const WiringOverrides& wiring = {});

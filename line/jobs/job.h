@@ -6,6 +6,7 @@
 
 #include "line/cable/installation.h"
 #include "line/cable/kept_cables.h"
+#include "line/network/wired_line.h"
 
 // One table row of a job as its texts stand: length and current as typed, and
 // the four result texts.
@@ -24,14 +25,15 @@ struct JobTitle {
 };
 
 // What a job file holds: the texts of the three inputs and the table rows,
-// how the cable is installed, the title block and the cables chosen by hand.
-// Rows[0] is table row 1.
+// how the cable is installed, the title block, the cables chosen by hand and
+// how the line is wired and fed. Rows[0] is table row 1.
 struct Job {
     std::string Supply, Minimum, Count;
     std::vector<JobRow> Rows;
     ::Installation Installation;
     JobTitle Title;
     KeptCables Cables;
+    WiringPlan Wiring;
 
     friend bool operator==(const Job&, const Job&) = default;
 };

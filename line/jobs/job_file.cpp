@@ -12,6 +12,8 @@
 #include "line/jobs/csv_record.h"
 #include "line/jobs/job_records.h"
 #include "line/jobs/windows_1251.h"
+#include "line/jobs/wiring_records.h"
+#include "line/jobs/wiring_table.h"
 #include "line/text/dot_to_comma.h"
 #include "line/text/parse_number.h"
 #include "line/text/result_text.h"
@@ -37,14 +39,21 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t InputFields = 2;
 constexpr std::size_t RowFields = 7;
 
-// The optional columns after the seven, each written only when a row holds a
-// value of it.
+// The optional columns after the seven, in the order they are written, each
+// only when a row holds a value of it.
 constexpr const char* OwnCableHeading = "Свой кабель";
+constexpr std::array<const char*, 3> OptionalHeadings = {OwnCableHeading, ParentHeading, RowKindHeading};
+enum OptionalColumn : std::size_t { OwnCableColumn, ParentColumn, RowKindColumn };
 
-bool NamesOwnCable(std::string_view heading)
+// The field of each optional column in the heading, where it has one.
+using OptionalFields = std::array<std::optional<std::size_t>, OptionalHeadings.size()>;
+
+bool NamesColumn(std::string_view heading, OptionalColumn column)
 {
-    static const std::string windows1251 = Windows1251FromUtf8(OwnCableHeading);
-    return heading == OwnCableHeading || heading == windows1251;
+    static const std::array<std::string, OptionalHeadings.size()> windows1251 = {
+        Windows1251FromUtf8(OptionalHeadings[0]), Windows1251FromUtf8(OptionalHeadings[1]),
+        Windows1251FromUtf8(OptionalHeadings[2])};
+    return heading == OptionalHeadings.at(column) || heading == windows1251.at(column);
 }
 
 bool IsWholeNumber(std::string_view text)
@@ -52,12 +61,12 @@ bool IsWholeNumber(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Content past the first written fields, the field read (a column this
+// Content past the first written fields, the fields read (the columns this
 // program writes) aside.
-bool HasContentPast(const CsvRecordRead& record, std::size_t written, std::optional<std::size_t> read = {})
+bool HasContentPast(const CsvRecordRead& record, std::size_t written, const OptionalFields& read = {})
 {
     for (std::size_t i = written; i < record.Fields.size(); ++i) {
-        if (i != read && !record.Fields[i].Text.empty()) {
+        if (std::find(read.begin(), read.end(), i) == read.end() && !record.Fields[i].Text.empty()) {
             return true;
         }
     }
@@ -101,7 +110,8 @@ public:
     // of the others.
     bool Take(const CsvRecordRead& record, int index)
     {
-        if (index == 4 && JobRecordReader::Names(record.Fields[0].Text)) {
+        if (index == 4 &&
+            (JobRecordReader::Names(record.Fields[0].Text) || WiringRecordReader::Names(record.Fields[0].Text))) {
             TakeJobRecord(record);
             return false;
         }
@@ -134,11 +144,12 @@ public:
         result_.Job.Installation = records_.Installation();
         result_.Job.Title = records_.Title();
         result_.Job.Cables.Line = records_.LineCable();
-        result_.HoldsMore = result_.HoldsMore || records_.Rewritten();
+        result_.Job.Wiring = wiring_.Plan();
+        result_.HoldsMore = result_.HoldsMore || records_.Rewritten() || wiring_.Rewritten();
     }
 
 private:
-    void NoteExtraFields(const CsvRecordRead& record, std::size_t written, std::optional<std::size_t> read = {})
+    void NoteExtraFields(const CsvRecordRead& record, std::size_t written, const OptionalFields& read = {})
     {
         result_.HoldsMore = result_.HoldsMore || HasContentPast(record, written, read);
     }
@@ -165,8 +176,14 @@ private:
         if (record.Fields.size() < InputFields) {
             throw JobFileError(record.Line, "меньше 2 полей");
         }
+        const std::string& label = record.Fields[0].Text;
+        if (WiringRecordReader::Names(label)) {
+            NoteExtraFields(record, WiringRecordReader::WrittenFields(label));
+            wiring_.Take(record);
+            return;
+        }
         NoteExtraFields(record, InputFields);
-        records_.Take(record.Fields[0].Text, record.Fields[1].Text, record.Fields[1].Line);
+        records_.Take(label, record.Fields[1].Text, record.Fields[1].Line);
     }
 
     void TakeHeading(const CsvRecordRead& record)
@@ -177,21 +194,37 @@ private:
             throw JobFileError(record.Line, "нет строки заголовка", ExpectedRecord(4));
         }
         for (std::size_t i = RowFields; i < record.Fields.size(); ++i) {
-            if (NamesOwnCable(record.Fields[i].Text)) {
-                ownCable_ = i;
-                break;
+            for (std::size_t column = 0; column < OptionalHeadings.size(); ++column) {
+                if (!columns_.at(column) && NamesColumn(record.Fields[i].Text, static_cast<OptionalColumn>(column))) {
+                    columns_.at(column) = i;
+                }
             }
         }
-        NoteExtraFields(record, RowFields, ownCable_);
-        result_.HoldsMore = result_.HoldsMore || (ownCable_ && *ownCable_ != RowFields);
+        NoteExtraFields(record, RowFields, columns_);
+        // Written back, the columns follow the seven in their own order.
+        std::size_t next = RowFields;
+        for (const std::optional<std::size_t>& field : columns_) {
+            if (field) {
+                result_.HoldsMore = result_.HoldsMore || *field != next;
+                ++next;
+            }
+        }
+    }
+
+    // The row's field of an optional column, if the heading and the row have one.
+    const CsvFieldRead* Cell(const CsvRecordRead& record, OptionalColumn column) const
+    {
+        const std::optional<std::size_t> field = columns_.at(column);
+        return field && *field < record.Fields.size() ? &record.Fields[*field] : nullptr;
     }
 
     void TakeOwnCable(const CsvRecordRead& record, int rowNumber)
     {
-        if (!ownCable_ || *ownCable_ >= record.Fields.size() || record.Fields[*ownCable_].Text.empty()) {
+        const CsvFieldRead* cell = Cell(record, OwnCableColumn);
+        if (cell == nullptr || cell->Text.empty()) {
             return;
         }
-        const CsvFieldRead& field = record.Fields[*ownCable_];
+        const CsvFieldRead& field = *cell;
         const std::optional<CableSize> cable = ReadJobCable(field.Text);
         if (!cable) {
             throw JobFileError(field.Line, BadJobCable(OwnCableHeading, field.Text));
@@ -209,9 +242,10 @@ private:
         if (record.Fields.size() < 3) {
             throw JobFileError(record.Line, "меньше 3 полей", ExpectedRecord(rowNumber + 4));
         }
-        NoteExtraFields(record, RowFields, ownCable_);
+        NoteExtraFields(record, RowFields, columns_);
         result_.HoldsMore = result_.HoldsMore || record.Fields[0].Text != RowNumberText(rowNumber);
         TakeOwnCable(record, rowNumber);
+        wiring_.TakeRow(rowNumber, Cell(record, ParentColumn), Cell(record, RowKindColumn));
         JobRow& row = result_.Job.Rows.emplace_back();
         row.Length = NumberField(record.Fields[1]);
         row.Current = NumberField(record.Fields[2]);
@@ -220,7 +254,8 @@ private:
 
     JobReadResult& result_;
     JobRecordReader records_;
-    std::optional<std::size_t> ownCable_;  // the field of "Свой кабель" in the heading
+    WiringRecordReader wiring_;
+    OptionalFields columns_;
 };
 
 }  // namespace
@@ -234,13 +269,25 @@ std::string WriteJob(const Job& job, bool byteOrderMark)
     for (const JobRecord& record : JobRecords(job.Installation, job.Title, job.Cables.Line)) {
         text += CsvRecord({record.Label, record.Value});
     }
+    for (const std::vector<std::string>& record : WiringRecords(job.Wiring)) {
+        text += CsvRecord(record);
+    }
     const auto& ownCables = job.Cables.Rows;
-    const bool ownCableColumn = std::any_of(ownCables.begin(), ownCables.end(), [&job](const auto& own) {
-        return own.first >= 1 && static_cast<std::size_t>(own.first) <= job.Rows.size();
+    const int rows = static_cast<int>(job.Rows.size());
+    const bool ownCableColumn = std::any_of(ownCables.begin(), ownCables.end(), [rows](const auto& own) {
+        return own.first >= 1 && own.first <= rows;
     });
+    const bool parentColumn = WritesParentColumn(job.Wiring, rows);
+    const bool kindColumn = WritesRowKindColumn(job.Wiring, rows);
     std::vector<std::string> heading = JobHeading();
     if (ownCableColumn) {
         heading.emplace_back(OwnCableHeading);
+    }
+    if (parentColumn) {
+        heading.emplace_back(ParentHeading);
+    }
+    if (kindColumn) {
+        heading.emplace_back(RowKindHeading);
     }
     text += CsvRecord(heading);
     int n = 0;
@@ -250,6 +297,12 @@ std::string WriteJob(const Job& job, bool byteOrderMark)
         if (ownCableColumn) {
             const auto own = ownCables.find(n);
             fields.push_back(own == ownCables.end() ? std::string() : JobCableText(own->second));
+        }
+        if (parentColumn) {
+            fields.push_back(ParentText(job.Wiring, n));
+        }
+        if (kindColumn) {
+            fields.push_back(RowKindText(job.Wiring, n));
         }
         text += CsvRecord(fields);
     }

@@ -18,12 +18,16 @@
 //   Количество нагрузок питания;<count>
 //   <label>;<value>   (how the cable is installed and the title block, see job_records.h)
 //   <label>;<value>   (the line's cable chosen by hand, "Кабель линии", see job_records.h)
+//   <label>;<value>…  (how the line is wired and fed, see wiring_records.h)
 //   N;Длина Ln (м);Ток нагрузки (А);Напряжение в узле (В);Удельное сопротивление (Ом/м);Сечение (мм²);Диаметр
-//   (мм)[;Свой кабель] <n>;<length>;<current>;<node voltage>;<metre resistance>;<section>;<diameter>[;<own cable>] (one
-//   per row)
+//   (мм)[;Свой кабель][;От узла][;Вид нагрузки]
+//   <n>;<length>;<current>;<node voltage>;<metre resistance>;<section>;<diameter>[;<own cable>][;<parent>][;<kind>]
+//   (one per row)
 //
 // The optional column "Свой кабель" holds the rows' own sections chosen in the
-// cable check (JobCableText); it is written only when a row has one.
+// cable check (JobCableText), "От узла" and "Вид нагрузки" a row's parent node
+// and kind of load (see wiring_records.h); each is written only when a row has
+// a value in it.
 
 inline constexpr std::size_t MaxJobFileBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr int MaxJobFileRows = MaxLoads;
@@ -82,10 +86,11 @@ struct ReportRejection {
     std::string UsedInstead;
 };
 
-// The records of the installation and the title block stand between the
-// count and the heading, only those that differ from the default installation
-// or hold a text: a job without them is written as before they existed, and a
-// file without them reads with the default installation and an empty title.
+// The records of the installation, the title block and the wiring stand
+// between the count and the heading, only those that differ from the default
+// installation and plan or hold a text: a job without them is written as
+// before they existed, and a file without them reads with the default
+// installation and plan and an empty title.
 
 // Reads a job file written by WriteJob or by a spreadsheet. Throws JobFileError.
 //
@@ -99,13 +104,15 @@ struct ReportRejection {
 // its mark, UTF-32) is refused for its encoding, at the line of that byte. Blank records are skipped
 // wherever they are, the rest are taken by position: records 1 to 3 give the
 // supply, minimum and count in their second field; after them, the records
-// whose first field is a label of JobRecordLabels (in UTF-8 or Windows-1251)
-// are read by JobRecordReader, wherever they stand before the heading; the
-// next record is the heading,
+// whose first field is a label of JobRecordLabels or of WiringRecordReader
+// (in UTF-8 or Windows-1251) are read by JobRecordReader and
+// WiringRecordReader, wherever they stand before the heading; the next record
+// is the heading,
 // every later record is a row whose second and third fields are its length and
 // current (its number and results are not read), and whose field under a
 // heading "Свой кабель" past the seventh, when not empty, is its own cable
-// (ReadJobCable; a text that is none is refused at its line). DotToComma is applied to the
+// (ReadJobCable; a text that is none is refused at its line); the fields
+// under "От узла" and "Вид нагрузки" are read by WiringRecordReader::TakeRow. DotToComma is applied to the
 // inputs, lengths and currents; every other text goes in exactly as read,
 // but a title text after a label in Windows-1251, which is read as such.
 //
@@ -114,11 +121,13 @@ struct ReportRejection {
 // line ends and quoting, and blank records. That is when the file has
 //  - UTF-16, a "sep=" line, or a separator other than ";";
 //  - a non-empty field past the second of records 1 to 3 and of the
-//    installation and title block, or past the seventh
-//    of the heading or a row but for the column "Свой кабель";
-//  - the column "Свой кабель" elsewhere than eighth;
+//    installation, title block and wiring (past the fourth of "Подпитка"), or
+//    past the seventh of the heading or a row but for the optional columns;
+//  - the optional columns elsewhere than right after the seventh, in the
+//    order "Свой кабель", "От узла", "Вид нагрузки";
 //  - an input, length or current that DotToComma changed;
 //  - a row whose first field is not its row number ("1" for the first row);
-//  - a value of the installation or title block that would be written back as
-//    another text (JobRecordReader::Rewritten).
+//  - a value of the installation, title block or wiring that would be written
+//    back as another text (JobRecordReader::Rewritten,
+//    WiringRecordReader::Rewritten).
 JobReadResult ReadJob(std::string_view bytes);

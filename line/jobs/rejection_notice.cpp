@@ -4,6 +4,7 @@
 
 #include "line/jobs/job_run.h"
 #include "line/jobs/row_count_note.h"
+#include "line/jobs/wiring_note.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ std::string RejectedTextsNotice(std::string_view fileName, const std::vector<Rej
 std::string RejectionNotice(std::string_view fileName, const JobRun& run, const JobReadResult& file)
 {
     std::string notice = RejectedTextsNotice(fileName, run.Rejected, file);
-    const std::string note = RowCountNote(run, file);
+    std::string note = RowCountNote(run, file);
+    if (const std::string wiring = WiringNote(file.Job.Wiring, run.State.RowCount()); !wiring.empty())
+        note += (note.empty() ? "" : "; ") + wiring;
     if (note.empty())
         return notice;
     if (notice.empty())

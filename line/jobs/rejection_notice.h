@@ -17,8 +17,9 @@ inline constexpr std::size_t NoticePlaces = 5;
 // the input rule rejected (IsReportedRejection), how many there were and the
 // line and column (PlaceInFile) of the first NoticePlaces of them; then where
 // the rows and the count disagree, the RowCountNote in a sentence ("В файле
-// «x.csv» строки 9–10 не входят в расчет: количество нагрузок 8."). In
-// Russian, UTF-8. Empty when there is nothing to tell.
+// «x.csv» строки 9–10 не входят в расчет: количество нагрузок 8."), and with
+// it the WiringNote of the file's plan. In Russian, UTF-8. Empty when there
+// is nothing to tell.
 std::string RejectionNotice(std::string_view fileName, const JobRun& run, const JobReadResult& file);
 
 // The rejected texts worth telling (IsReportedRejection) of a job run from

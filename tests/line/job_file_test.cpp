@@ -74,7 +74,7 @@ Job WithoutResults(Job job)
 
 TEST(WriteJob, WritesTheRecordsOfAJob)
 {
-    const Job job{"12", "10", "2", {{"10", "1", "11,5", "0,1", "0,2", "0,5"}, {"a;b", "", "", "", "", ""}}, {}, {}, {}};
+    const Job job{"12", "10", "2", {{"10", "1", "11,5", "0,1", "0,2", "0,5"}, {"a;b", "", "", "", "", ""}}, {}, {}, {}, {}};
     const std::string expected =
         "\xEF\xBB\xBF"
         "Выходное напряжение источника питания (В);12\r\n"
@@ -136,11 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Jobs, JobRoundTrip,
                                },
                                {},
                                {},
+                               {},
                                {}},
                               {5, 6, 7, 9, 10}},
                              // A tab or semicolon in the first record must not be taken for the separator.
-                             {"AwkwardInputs", {"1;2\tб", "\"", "", {}, {}, {}, {}}, {}},
-                             {"EmptyTexts", {"", "", "", {{"", "", "", "", "", ""}}, {}, {}, {}}, {5}},
+                             {"AwkwardInputs", {"1;2\tб", "\"", "", {}, {}, {}, {}, {}}, {}},
+                             {"EmptyTexts", {"", "", "", {{"", "", "", "", "", ""}}, {}, {}, {}, {}}, {5}},
                          }),
                          CaseName<RoundTripCase>);
 
