@@ -6,8 +6,10 @@
 
 std::string ExactNumberText(double value)
 {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    // Fixed notation: files and options read no exponent. The smallest
+    // double takes some 330 characters written out.
+    std::array<char, 512> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
     std::string text(buffer.data(), end);
     std::replace(text.begin(), text.end(), '.', ',');
     return text;

@@ -3,5 +3,6 @@
 #include <string>
 
 // A number as files and options write it: as few digits as read back to the
-// same value, with the comma ("0,5", "12", "1e-05" stays in its own form).
+// same value, with the comma and without an exponent ("0,5", "12", "0,00001"),
+// so that ParseFieldNumber reads every value written.
 std::string ExactNumberText(double value);
