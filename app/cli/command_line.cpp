@@ -45,8 +45,9 @@ namespace {
 
 // The command line's own options, long names (the installation's and the
 // wiring's values come from their tables) and the single-letter ones.
-constexpr std::array<std::string_view, 11> LongOptionNames = {
-    "calculate", "check", "report", "cable", "output", "separator", "help", "version", "feed", "max-length", "max-loads"};
+constexpr std::array<std::string_view, 11> LongOptionNames = {"calculate", "check",      "report",   "cable",
+                                                              "output",    "separator",  "help",     "version",
+                                                              "feed",      "max-length", "max-loads"};
 constexpr std::array<std::string_view, 3> ShortOptions = {"-h", "-?", "-v"};
 
 // The parser's own texts (errors and the frame of the help) in Russian.
@@ -310,9 +311,10 @@ ExitStatus RunCommands(const QStringList& arguments, std::optional<PendingReport
                                      QStringLiteral("Показать версию программы."));
     const QCommandLineOption feed(
         QString::fromUtf8(FeederOption),
-        QStringLiteral("Подпитка для --check: отдельный кабель от источника к нагрузке с номером узла, его длина в м и, "
-                       "если указано, свое сечение в мм² (без него — кабель линии): «5:50», «5:50:2,5». Можно "
-                       "указать до 16 раз; указанные заменяют подпитки задания."),
+        QStringLiteral(
+            "Подпитка для --check: отдельный кабель от источника к нагрузке с номером узла, его длина в м и, "
+            "если указано, свое сечение в мм² (без него — кабель линии): «5:50», «5:50:2,5». Можно "
+            "указать до 16 раз; указанные заменяют подпитки задания."),
         QStringLiteral("узел:м[:мм²]"));
     const QCommandLineOption maxLength(
         QStringLiteral("max-length"),

@@ -140,8 +140,7 @@ CommandResult CalculateJobCommand(std::string_view fileName, std::string_view by
 }
 
 CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes, const std::optional<CableSize>& cable,
-                              bool byteOrderMark, const InstallationOverrides& options,
-                              const WiringOverrides& wiring)
+                              bool byteOrderMark, const InstallationOverrides& options, const WiringOverrides& wiring)
 {
     OpenedJob opened = OpenJob(fileName, bytes, wiring);
     CommandResult& report = opened.Report;
@@ -160,8 +159,7 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
     const WiringPlan& plan = opened.Plan;
     try {
         const LineState& line = opened.Run->State;
-        const CableChoice choice =
-            CommandCables(opened.Cables, cable, DefaultCableSection(line, installation, plan));
+        const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, installation, plan));
         check.Check = CheckChosenCables(line, choice, installation, plan);
         const ChosenCableCheck& result = check.Check;
         if (!result.Stop.empty()) {

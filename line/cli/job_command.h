@@ -79,5 +79,4 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
 // does not lay the cables by the plan yet.
 ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view bytes, std::string_view jobFileName,
                                      const std::optional<CableSize>& cable = {},
-                                     const InstallationOverrides& options = {},
-                                     const WiringOverrides& wiring = {});
+                                     const InstallationOverrides& options = {}, const WiringOverrides& wiring = {});

@@ -274,9 +274,8 @@ std::string WriteJob(const Job& job, bool byteOrderMark)
     }
     const auto& ownCables = job.Cables.Rows;
     const int rows = static_cast<int>(job.Rows.size());
-    const bool ownCableColumn = std::any_of(ownCables.begin(), ownCables.end(), [rows](const auto& own) {
-        return own.first >= 1 && own.first <= rows;
-    });
+    const bool ownCableColumn = std::any_of(ownCables.begin(), ownCables.end(),
+                                            [rows](const auto& own) { return own.first >= 1 && own.first <= rows; });
     const bool parentColumn = WritesParentColumn(job.Wiring, rows);
     const bool kindColumn = WritesRowKindColumn(job.Wiring, rows);
     std::vector<std::string> heading = JobHeading();

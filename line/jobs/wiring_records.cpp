@@ -107,8 +107,8 @@ void WiringRecordReader::Take(const CsvRecordRead& record)
             throw JobFileError(record.Line, TooManyFeedersReason);
         const CsvFieldRead& node = record.Fields[1];
         const CsvFieldRead& length = record.Fields[2];
-        const CsvFieldRead* section = record.Fields.size() > 3 && !record.Fields[3].Text.empty() ? &record.Fields[3]
-                                                                                                  : nullptr;
+        const CsvFieldRead* section =
+            record.Fields.size() > 3 && !record.Fields[3].Text.empty() ? &record.Fields[3] : nullptr;
         Feeder feeder;
         const std::optional<int> readNode = ParseFeederNode(node.Text);
         if (!readNode)
