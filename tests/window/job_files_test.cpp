@@ -546,6 +546,45 @@ private slots:
         QCOMPARE(form->Title.Date, "15.12.2026");
     }
 
+    // The window neither shows nor edits how the line is wired and fed, but
+    // keeps it with the job: opened, saved, counted as a change, reset.
+    void wiringIsKeptWithTheJob()
+    {
+        const QByteArray fed = "S;12\r\nM;10\r\nC;2\r\nВид нагрузок;power\r\nПодпитка;2;50;2,5\r\n"
+                               "N;L;I;;;;;От узла\r\n1;10;1\r\n2;10;1;;;;;0\r\n";
+        QVERIFY(form->OpenJobFile(write("подпитка.csv", fed)));
+        WiringPlan expected;
+        expected.Kind = LoadKind::Power;
+        expected.Feeders = {{2, 50, 2.5}};
+        expected.Parent = {0, 0};
+        QCOMPARE(form->Wiring, expected);
+        QVERIFY(!form->HasUnsavedChanges());
+
+        QVERIFY(form->SaveJob());
+        const QByteArray saved = read(pathOf("подпитка.csv"));
+        QVERIFY2(saved.contains("Количество нагрузок питания;2\r\nВид нагрузок;power\r\nПодпитка;2;50;2,5\r\nN;"),
+                 saved.constData());
+        QVERIFY(saved.contains(";Диаметр (мм);От узла\r\n"));
+        QVERIFY(saved.endsWith(";0\r\n"));
+        QVERIFY(form->SaveJobFile(pathOf("копия.csv")));
+        QCOMPARE(read(pathOf("копия.csv")), saved);
+
+        // Only the plan differs: the job is changed, and set back it is not.
+        form->Wiring.Feeders.clear();
+        QVERIFY(form->HasUnsavedChanges());
+        form->Wiring = expected;
+        QVERIFY(!form->HasUnsavedChanges());
+
+        // An old file has the default plan, whatever was open before.
+        QVERIFY(form->OpenJobFile(write("просто.csv", HeavyLoad)));
+        QCOMPARE(form->Wiring, WiringPlan{});
+        QVERIFY(form->OpenJobFile(pathOf("копия.csv")));
+        QCOMPARE(form->Wiring, expected);
+        form->NewJob();
+        QCOMPARE(form->Wiring, WiringPlan{});
+        QVERIFY(!form->HasUnsavedChanges());
+    }
+
     void installationAndTitleChangesMarkTheJob()
     {
         QVERIFY(form->OpenJobFile(write("участок-3.csv", FiveRows)));

@@ -21,7 +21,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildObjectNames();
     BuildAccessibleNames();
 
-    document_ = JobDocument(Texts(), &CableInstallation, &Title, &ChosenCables);
+    document_ = JobDocument(Texts(), &CableInstallation, &Title, &ChosenCables, &Wiring);
 
     BindHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

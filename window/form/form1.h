@@ -104,6 +104,9 @@ public:
     // The job's title block, kept in the job file and printed on the sheet.
     // Changed through SetTitle.
     JobTitle Title;
+    // How the job's line is wired and fed, kept in the job file; the window
+    // neither shows nor edits it yet, but opens, saves and resets it with the job.
+    WiringPlan Wiring;
     // Each changes its member: the job is then modified as by a changed text
     // until it is set back, and InstallationChanged tells the views that
     // follow it. The installation must be one InstallationProblem accepts.

@@ -64,6 +64,7 @@ void TForm1::NewJob()
     CableInstallation = {};
     Title = {};
     ChosenCables = {};
+    Wiring = {};
     document_.Started();
     ShowCaption();
     KeepCalculation();
@@ -119,6 +120,7 @@ bool TForm1::OpenJobFile(const QString& path)
     const bool newInstallation = CableInstallation != file.Job.Installation;
     CableInstallation = file.Job.Installation;
     Title = file.Job.Title;
+    Wiring = file.Job.Wiring;
     // The job's own cables, nothing of the job shown before.
     ChosenCables = CableChoice::FromKept(file.Job.Cables, DefaultSectionInForce());
     document_.Opened(path, file.HoldsMore, ReportedRejections(*run, file));
@@ -182,6 +184,7 @@ Job TForm1::SavedJob(int countInForce, const std::function<std::string(int colum
     job.Installation = CableInstallation;
     job.Title = Title;
     job.Cables = ChosenCables.Kept(DefaultSectionInForce());
+    job.Wiring = Wiring;
     return job;
 }
 

@@ -22,6 +22,8 @@ void JobDocument::Saved(const QString& path)
         savedTitle_ = *title_;
     if (cables_ != nullptr)
         savedCables_ = *cables_;
+    if (wiring_ != nullptr)
+        savedWiring_ = *wiring_;
 }
 
 void JobDocument::Started()
@@ -33,6 +35,7 @@ void JobDocument::Started()
     savedInstallation_ = {};
     savedTitle_ = {};
     savedCables_ = {};
+    savedWiring_ = {};
 }
 
 void JobDocument::FollowCommandWrites(const std::vector<FormWrite>& writes)
@@ -45,7 +48,7 @@ bool JobDocument::Modified() const
 {
     return (installation_ != nullptr && *installation_ != savedInstallation_) ||
            (title_ != nullptr && *title_ != savedTitle_) || (cables_ != nullptr && *cables_ != savedCables_) ||
-           saved_.DiffersFrom(window_, FirstColumn, LastColumn);
+           (wiring_ != nullptr && *wiring_ != savedWiring_) || saved_.DiffersFrom(window_, FirstColumn, LastColumn);
 }
 
 std::vector<ReportRejection> JobDocument::RejectionsInForce() const

@@ -9,21 +9,23 @@
 #include "line/form/form_commands.h"
 #include "line/jobs/job.h"
 #include "line/jobs/job_file.h"
+#include "line/network/wired_line.h"
 
 #include "window/jobs/entered_texts.h"
 
 // The job file the window shows: its path, whether the file holds more than
-// saving writes, the texts, installation, title block and cables chosen last
-// opened or saved (for a job without a file, those of the window as it
+// saving writes, the texts, installation, title block, cables chosen and
+// wiring plan last opened or saved (for a job without a file, those of the window as it
 // starts), and whether the window's differ from them now (the "*" and the
 // question before closing).
 class JobDocument {
 public:
-    // installation, title and cables are the window's own, compared while
-    // the document lives; without them only the texts are.
+    // installation, title, cables and wiring are the window's own, compared
+    // while the document lives; without them only the texts are.
     explicit JobDocument(const TextWindow& window, const Installation* installation = nullptr,
-                         const JobTitle* title = nullptr, const CableChoice* cables = nullptr)
-        : window_(window), installation_(installation), title_(title), cables_(cables)
+                         const JobTitle* title = nullptr, const CableChoice* cables = nullptr,
+                         const WiringPlan* wiring = nullptr)
+        : window_(window), installation_(installation), title_(title), cables_(cables), wiring_(wiring)
     {
         saved_.TakeStartUp();
     }
@@ -47,10 +49,11 @@ public:
     // opens to the same rewrite.
     void FollowCommandWrites(const std::vector<FormWrite>& writes);
 
-    // A field, length or current, the installation, the title block or the
-    // cables chosen differ from what was last opened or saved; without a file,
-    // from the start-up texts (12, 10, 5 and an empty table), the default
-    // installation, an empty title block and no cable chosen.
+    // A field, length or current, the installation, the title block, the
+    // cables chosen or the wiring plan differ from what was last opened or
+    // saved; without a file, from the start-up texts (12, 10, 5 and an empty
+    // table), the default installation, an empty title block, no cable chosen
+    // and the default plan.
     [[nodiscard]] bool Modified() const;
     // The file's rejected texts while the window holds the texts it opened to.
     [[nodiscard]] std::vector<ReportRejection> RejectionsInForce() const;
@@ -68,11 +71,13 @@ private:
     const Installation* installation_ = nullptr;
     const JobTitle* title_ = nullptr;
     const CableChoice* cables_ = nullptr;
+    const WiringPlan* wiring_ = nullptr;
     QString path_;
     bool holdsMore_ = false;
     EnteredTexts saved_;
     Installation savedInstallation_;
     JobTitle savedTitle_;
     CableChoice savedCables_;
+    WiringPlan savedWiring_;
     std::vector<ReportRejection> rejections_;
 };
