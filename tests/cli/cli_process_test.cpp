@@ -278,6 +278,46 @@ void CliProcessTest::runs_data()
                                      << QByteArrayList()
                                      << QByteArray("температура воздуха 65 °C выше таблицы поправок (60 °C для PVC)\n");
 
+    // How the line is wired and fed, over the job's plan.
+    QTest::newRow("check fed at load 5, loads of fixed power")
+        << QStringList{"--check", five, "--feed", "5:50", "--load", "power", comma} << QByteArray() << 0
+        << QByteArrayList{"\r\nКабель (мм²);"} << QByteArray();
+    QTest::newRow("feeders, flags and second supply")
+        << QStringList{"--check",
+                       five,
+                       "--feed",
+                       "5:50:2,5",
+                       "--feed",
+                       "3:20",
+                       "--second-supply",
+                       "12",
+                       "--second-length",
+                       "10",
+                       "--nominal-voltage",
+                       "11",
+                       "--max-length",
+                       "--max-loads",
+                       comma}
+        << QByteArray() << 0 << QByteArrayList{"\r\nКабель (мм²);"} << QByteArray();
+    QTest::newRow("feeder past the count")
+        << QStringList{"--check", five, "--feed", "9:50", comma} << QByteArray() << 0
+        << QByteArrayList{"\r\nКабель (мм²);"}
+        << (five.toUtf8() + ": подпитка в узле 9 не входит в расчет: количество нагрузок 5\n");
+    QTest::newRow("bad feeder")
+        << QStringList{"--check", five, "--feed", "0:50"} << QByteArray() << 2 << QByteArrayList()
+        << QByteArray("--feed: «0:50» не подходит; можно узел 1–1000:длина в м[:сечение в мм²], например «5:50» или "
+                      "«5:50:2,5»\n");
+    QTest::newRow("bad kind of load") << QStringList{"--check", five, "--load", "watts"} << QByteArray() << 2
+                                      << QByteArrayList()
+                                      << QByteArray("--load: «watts» не подходит; можно current, power, resistance\n");
+    QTest::newRow("wiring without check")
+        << QStringList{"--report", five, "--output", "x.pdf", "--max-loads"} << QByteArray() << 2 << QByteArrayList()
+        << QByteArray("--max-loads указывается только с --check\n");
+    QTest::newRow("second supply twice") << QStringList{"--check",         five, "--second-supply", "12",
+                                                        "--second-supply", "24"}
+                                         << QByteArray() << 2 << QByteArrayList()
+                                         << QByteArray("--second-supply указан больше одного раза\n");
+
     QTest::newRow("fault") << QStringList{"--calculate", Fixture("overflow.csv")} << QByteArray() << 1
                            << QByteArrayList() << QByteArray("Floating point overflow.\n");
     QTest::newRow("check fault") << QStringList{"--check", Fixture("overflow.csv")} << QByteArray() << 1

@@ -74,7 +74,8 @@ Job WithoutResults(Job job)
 
 TEST(WriteJob, WritesTheRecordsOfAJob)
 {
-    const Job job{"12", "10", "2", {{"10", "1", "11,5", "0,1", "0,2", "0,5"}, {"a;b", "", "", "", "", ""}}, {}, {}, {}, {}};
+    const Job job{"12", "10", "2", {{"10", "1", "11,5", "0,1", "0,2", "0,5"}, {"a;b", "", "", "", "", ""}},
+                  {},   {},   {},  {}};
     const std::string expected =
         "\xEF\xBB\xBF"
         "Выходное напряжение источника питания (В);12\r\n"

@@ -8,6 +8,7 @@
 #include "line/jobs/job_run.h"
 #include "line/jobs/rejection_notice.h"
 #include "line/jobs/row_count_note.h"
+#include "line/jobs/wiring_note.h"
 
 namespace {
 
@@ -57,6 +58,38 @@ TEST(RowCountNote, IsPartOfTheWindowsNotice)
               "В файле «камеры.line.csv» не принято значений: 1. Это не положительные числа; вместо них взяты "
               "действующие значения.\nГде они:\nстрока 5, столбец 2\n"
               "Кроме того, нагрузки 2–3 без строк: длина и ток 0.");
+}
+
+// A feeder past the count is left out and a row whose parent is not before
+// it joins the row before it: both are told, as the count's own notes are.
+TEST(WiringNote, TellsFeedersPastTheCountAndParentsNotBeforeTheirRow)
+{
+    WiringPlan plan;
+    EXPECT_EQ(WiringNote(plan, 8), "");
+    plan.Feeders = {{8, 10, std::nullopt}, {9, 20, std::nullopt}};
+    EXPECT_EQ(WiringNote(plan, 8), "подпитка в узле 9 не входит в расчет: количество нагрузок 8");
+    plan.Feeders.push_back({12, 5, 1.5});
+    EXPECT_EQ(WiringNote(plan, 8), "подпитки в узлах 9, 12 не входят в расчет: количество нагрузок 8");
+    // Rows past the count are not calculated: their parents say nothing.
+    plan.Parent = {0, 0, 7, 2, 5, 5, 6, 8, 20};
+    EXPECT_EQ(WiringNote(plan, 8), "строка 3 подключена к узлу 2: узла 7 перед ней нет; строка 5 подключена к узлу 4: "
+                                   "узла 5 перед ней нет; строка 8 подключена к узлу 7: узла 8 перед ней нет; "
+                                   "подпитки в узлах 9, 12 не входят в расчет: количество нагрузок 8");
+    EXPECT_EQ(WiringNote(plan, 2), "подпитки в узлах 8, 9, 12 не входят в расчет: количество нагрузок 2");
+}
+
+// The command line and the window tell it after the count's note, of the
+// plan the job file states.
+TEST(WiringNote, IsPartOfTheWindowsNotice)
+{
+    const std::string file = "S;24\nM;21,6\nC;8\nПодпитка;9;50\nN;L;I\n1;25;0,5\n";
+    const JobReadResult read = ReadJob(file);
+    EXPECT_EQ(RejectionNotice("камеры.line.csv", *RunJob(read.Job), read),
+              "В файле «камеры.line.csv» нагрузки 2–8 без строк: длина и ток 0; подпитка в узле 9 не входит в "
+              "расчет: количество нагрузок 8.");
+    const std::string fits = "S;24\nM;21,6\nC;1\nПодпитка;1;50\nN;L;I\n1;25;0,5\n";
+    const JobReadResult fitting = ReadJob(fits);
+    EXPECT_EQ(RejectionNotice("камеры.line.csv", *RunJob(fitting.Job), fitting), "");
 }
 
 }  // namespace
