@@ -36,6 +36,10 @@ void CommandLineTest::commandLineOrWindow_data()
     QTest::newRow("--help") << QStringList{"--help"} << true;
     QTest::newRow("-v") << QStringList{"-v"} << true;
     QTest::newRow("--version") << QStringList{"--version"} << true;
+    // The wiring's options, so that a window never opens for a mistyped --check.
+    QTest::newRow("--feed") << QStringList{"a.csv", "--feed", "5:50"} << true;
+    QTest::newRow("--nominal-voltage=") << QStringList{"--nominal-voltage=12"} << true;
+    QTest::newRow("--max-loads") << QStringList{"--max-loads", "a.csv"} << true;
     QTest::newRow("a name that begins like one") << QStringList{"--checked"} << false;
     QTest::newRow("after --") << QStringList{"--", "--check"} << false;
 }
