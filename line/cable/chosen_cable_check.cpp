@@ -103,8 +103,9 @@ ChainCheck RowsOf(const NetworkSolved& solved, const TypedLine& typed, const Wir
         ChainRow row;
         row.SegmentCurrent = solution.SegmentCurrent[i];
         row.NodeVoltage = solution.Voltage[i + 1];
-        row.Drop = checked::Store(static_cast<long double>(solution.Voltage[static_cast<std::size_t>(ParentOf(plan, n))]) -
-                                  solution.Voltage[i + 1]);
+        row.Drop =
+            checked::Store(static_cast<long double>(solution.Voltage[static_cast<std::size_t>(ParentOf(plan, n))]) -
+                           solution.Voltage[i + 1]);
         row.Loss = checked::Store(current * current * solved.Wired.Segments[i].Resistance);
         row.BelowMinimum = typed.Current[i] > 0 && row.NodeVoltage < minimum - BelowMinimumMargin;
         if (row.BelowMinimum) {

@@ -66,7 +66,8 @@ std::string Segment(int row)
 
 std::string FeedSegmentName(const FeedSegment& feed)
 {
-    return feed.SecondSupply ? std::string("участка до второго источника") : "подпитки в узле " + std::to_string(feed.Node);
+    return feed.SecondSupply ? std::string("участка до второго источника")
+                             : "подпитки в узле " + std::to_string(feed.Node);
 }
 
 // The largest current on a segment of the line's cable (rows that use it, the
@@ -158,8 +159,8 @@ NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, con
         const NetworkSegment& wired = solved.Wired.Segments[At(segment)];
         const long double current = solution.SegmentCurrent[At(segment)];
         feed.Current = checked::Store(sign * current);
-        feed.Drop = checked::Store(sign * (static_cast<long double>(solution.Voltage[At(wired.From)]) -
-                                           solution.Voltage[At(wired.To)]));
+        feed.Drop = checked::Store(
+            sign * (static_cast<long double>(solution.Voltage[At(wired.From)]) - solution.Voltage[At(wired.To)]));
         feed.Loss = checked::Store(current * current * wired.Resistance);
         feed.Capacity = CurrentCapacity(installation, feed.Cable.Area);
         feed.Overloaded = feed.Capacity && std::fabs(feed.Current) > *feed.Capacity;
@@ -223,8 +224,8 @@ std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, c
     }
     for (const FeedSegment& feed : figures.Feeds) {
         if (!feed.Capacity && feed.Current != 0)
-            return fail(Requirement::Rating, "для " + method + " нет допустимого тока сечения " +
-                                                 SizeText(feed.Cable) + " (" + FeedSegmentName(feed) + ")");
+            return fail(Requirement::Rating, "для " + method + " нет допустимого тока сечения " + SizeText(feed.Cable) +
+                                                 " (" + FeedSegmentName(feed) + ")");
     }
     for (std::size_t i = 0; i < figures.RowCapacity.size(); ++i) {
         const double current = std::fabs(solved.Solution.SegmentCurrent[i]);
@@ -248,11 +249,11 @@ std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, c
     }
     for (const FeedSegment& feed : figures.Feeds) {
         if (!feed.Protection)
-            return fail(Requirement::Protection, "нет " + device + " с номинальным током от " +
-                                                     CurrentText(std::fabs(feed.Current)) + " до допустимого тока " +
-                                                     (feed.Capacity ? CapacityText(*feed.Capacity)
-                                                                    : std::string("кабеля")) +
-                                                     " (" + FeedName(feed) + ")");
+            return fail(Requirement::Protection,
+                        "нет " + device + " с номинальным током от " + CurrentText(std::fabs(feed.Current)) +
+                            " до допустимого тока " +
+                            (feed.Capacity ? CapacityText(*feed.Capacity) : std::string("кабеля")) + " (" +
+                            FeedName(feed) + ")");
     }
     // Every device can feed every conductor of the network: each must carry
     // their rated currents together before one of them trips.
@@ -280,8 +281,7 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
     const std::vector<double> sizes = KnownSizes(resistance);
     DefaultSize chosen;
     chosen.Minimum = MinimumSection(installation);
-    if (const std::size_t holding = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf);
-        holding < sizes.size())
+    if (const std::size_t holding = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf); holding < sizes.size())
         chosen.ByDrop = sizes[holding];
     if (!chosen.ByDrop) {
         chosen.SetBy = Requirement::Voltage;
@@ -321,4 +321,23 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
     chosen.SetBy = last ? *last->Failing : Requirement::Rating;
     chosen.Missing = last ? last->Reason + ": " + SplitLineAdvice : NoSizeByCurrentText(load, installation);
     return chosen;
+}
+
+GrowthAnswers AnswerGrowth(const LineState& line, const Installation& installation, const WiringPlan& plan,
+                           double section, bool length, bool loads)
+{
+    const TypedLine typed = TypedLineOf(line, installation);
+    const LoopResistance loop = LoopResistanceOf(ResistanceOf(installation));
+    GrowthAnswers answers;
+    answers.LengthAsked = length;
+    answers.LoadsAsked = loads;
+    if (length)
+        answers.LastLength = LargestLastLength(typed, plan, line.MinVoltage, section, loop);
+    if (loads) {
+        const std::optional<int> added = LargestAddedLoads(typed, plan, line.MinVoltage, section, MaxLoads, loop);
+        const bool holds = TrySection(typed, plan, line.MinVoltage, section, loop).Holds;
+        if (added)
+            answers.Loads = holds ? line.RowCount() + *added : 0;
+    }
+    return answers;
 }

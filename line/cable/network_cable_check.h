@@ -91,3 +91,20 @@ NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, con
 // when they all hold.
 std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, const WiredSections& sections,
                                                   const Installation& installation);
+
+inline constexpr const char* UnlimitedText = "не ограничено";
+
+// How far the line can grow on one cable of a section, as asked.
+struct GrowthAnswers {
+    bool LengthAsked = false;
+    // m, the largest length of the last row's segment; empty: UnlimitedText.
+    std::optional<double> LastLength;
+    bool LoadsAsked = false;
+    // The largest number of loads in all, copies of the last row appended
+    // (at most MaxLoads); 0 when the line as it stands fails; empty:
+    // UnlimitedText, the last row draws nothing.
+    std::optional<int> Loads;
+};
+
+GrowthAnswers AnswerGrowth(const LineState& line, const Installation& installation, const WiringPlan& plan,
+                           double section, bool length, bool loads);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "line/calc/checked_float.h"
 #include "line/calc/copper.h"
@@ -27,7 +28,31 @@ NodeLoad LoadOf(LoadKind kind, double current, double nominal)
     return {};
 }
 
+constexpr std::pair<LoadKind, const char*> KindWords[] = {
+    {LoadKind::Current, "current"},
+    {LoadKind::Power, "power"},
+    {LoadKind::Resistance, "resistance"},
+};
+
 }  // namespace
+
+const char* LoadKindWord(LoadKind kind)
+{
+    for (const auto& [named, word] : KindWords) {
+        if (named == kind)
+            return word;
+    }
+    return "";
+}
+
+std::optional<LoadKind> LoadKindOfWord(std::string_view word)
+{
+    for (const auto& [kind, named] : KindWords) {
+        if (word == named)
+            return kind;
+    }
+    return std::nullopt;
+}
 
 long double TableLoopResistance(long double loopMetres, double section)
 {
@@ -105,9 +130,9 @@ Network WireLine(const TypedLine& line, const WiringPlan& plan, const WiredSecti
     for (int n = 1; n <= rows; ++n) {
         network.Supply.emplace_back();
         network.Loads.push_back(LoadOf(KindOf(plan, n), line.Current[At(n - 1)], nominal));
-        network.Segments.push_back(
-            {ParentOf(plan, n), n,
-             checked::Store(resistance(2 * static_cast<long double>(line.Length[At(n - 1)]), sections.Rows[At(n - 1)]))});
+        network.Segments.push_back({ParentOf(plan, n), n,
+                                    checked::Store(resistance(2 * static_cast<long double>(line.Length[At(n - 1)]),
+                                                              sections.Rows[At(n - 1)]))});
     }
     if (plan.SecondSupply.has_value() && rows > 0) {
         network.Supply.emplace_back(checked::Store(static_cast<long double>(*plan.SecondSupply) * line.SupplyFactor));

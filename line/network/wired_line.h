@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "line/network/network.h"
@@ -54,6 +55,11 @@ using LoopResistance = std::function<long double(long double loopMetres, double 
 
 // 0,01855 Ohm mm²/m.
 long double TableLoopResistance(long double loopMetres, double section);
+
+// The word for a kind of load in job files and on the command line:
+// "current", "power", "resistance"; and the kind a word names.
+const char* LoadKindWord(LoadKind kind);
+std::optional<LoadKind> LoadKindOfWord(std::string_view word);
 
 // The node of the second supply, and of nothing when there is none.
 int SecondSupplyNode(const TypedLine& line);

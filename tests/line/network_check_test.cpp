@@ -137,8 +137,7 @@ TEST(NetworkCheckTest, PurchaseListsEachFeederAndItsDevice)
     EXPECT_DOUBLE_EQ(check.Purchase->Feeds.front().Metres, 33);
     EXPECT_DOUBLE_EQ(check.Purchase->Metres, 132);
     const std::string text = PurchaseText(*check.Purchase);
-    EXPECT_NE(text.find("; подпитка в узле 6: 2×2,5 мм², 33 м, автоматический выключатель"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("; подпитка в узле 6: 2×2,5 мм², 33 м, автоматический выключатель"), std::string::npos) << text;
 }
 
 TEST(NetworkCheckTest, EveryConductorCarriesAllTheDevicesTogether)
