@@ -11,6 +11,7 @@
 #include "line/cable/default_size.h"
 #include "line/cable/installation.h"
 #include "line/cable/kept_cables.h"
+#include "line/cable/network_cable_check.h"
 #include "line/cable/standard_sizes.h"
 #include "line/calc/line_state.h"
 #include "line/network/wired_line.h"
@@ -65,7 +66,14 @@ struct ChosenCableCheck {
     std::optional<ShortCircuit> Fault;   // at the far end, with rows checked
     std::optional<::Purchase> Purchase;  // only when the verdict passes
 
-    [[nodiscard]] bool Checked() const { return !Check.Rows.empty(); }
+    // How the line is fed and what its supplies and feeders carry, when it is
+    // not a chain of fixed currents fed from its start alone.
+    std::optional<NetworkFigures> Network;
+
+    // On the chosen cables the loads draw more than the line can deliver:
+    // the verdict says so and there are no row figures.
+    [[nodiscard]] bool NoOperatingPoint() const { return Network && Network->NoOperatingPoint; }
+    [[nodiscard]] bool Checked() const { return !Check.Rows.empty() || NoOperatingPoint(); }
 };
 
 // Throws FloatFault as RequiredSection and CheckCable do.
