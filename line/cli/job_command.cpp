@@ -7,6 +7,7 @@
 #include "line/cable/chosen_cable_check.h"
 #include "line/cable/installation_problem.h"
 #include "line/cable/installation_table.h"
+#include "line/cable/network_cable_check.h"
 #include "line/calc/float_fault.h"
 #include "line/cli/check_csv.h"
 #include "line/cli/command_messages.h"
@@ -155,8 +156,8 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
     CheckCsv check;
     check.Job = SavedJob(opened);
     check.Conditions = InstallationText(installation);
-    // TODO wiring: plan and flags to the CSV
     const WiringPlan& plan = opened.Plan;
+    check.Plan = plan;
     try {
         const LineState& line = opened.Run->State;
         const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, installation, plan));
@@ -172,6 +173,9 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
             Fail(report, ExitStatus::BadInput, result.Default.Missing);
             return std::move(report);
         }
+        // Asked of the line's cable, the one checked.
+        if (result.Line && (wiring.MaxLength || wiring.MaxLoads))
+            check.Growth = AnswerGrowth(line, installation, plan, result.Line->Area, wiring.MaxLength, wiring.MaxLoads);
     } catch (const FloatFault& fault) {
         Fail(report, ExitStatus::Fault, FaultText(fault.what()));
         return std::move(report);

@@ -64,7 +64,9 @@ CommandResult CalculateJobCommand(std::string_view fileName, std::string_view by
 // cable was chosen, NoSectionText is told and the report has no rows. A cable
 // that fails is written with its verdict, Done. A fault of the check is a
 // Fault too. The line is wired and fed as the job's plan says, each wiring
-// option given standing over it (Overridden).
+// option given standing over it (Overridden); the CSV states that plan, and
+// the flags MaxLength and MaxLoads ask how far the line can grow on the
+// line's cable checked (AnswerGrowth).
 CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes, const std::optional<CableSize>& cable,
                               bool byteOrderMark, const InstallationOverrides& options = {},
                               const WiringOverrides& wiring = {});

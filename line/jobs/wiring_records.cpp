@@ -157,7 +157,7 @@ void WiringRecordReader::TakeRow(int row, const CsvFieldRead* parent, const CsvF
         rewritten_ = rewritten_ || ParentText(plan_, row) != parent->Text;
     }
     if (kind != nullptr && !kind->Text.empty()) {
-        const std::optional<LoadKind> read = ParseLoadKind(kind->Text);
+        const std::optional<LoadKind> read = LoadKindOfWord(kind->Text);
         if (!read)
             throw JobFileError(kind->Line, BadWiringValue(RowKindHeading, kind->Text, LoadKindsAllowed));
         if (plan_.RowKind.size() < At(row) + 1)

@@ -19,7 +19,7 @@ std::optional<double> Positive(std::string_view text)
 
 bool ReadKind(WiringPlan& plan, std::string_view text)
 {
-    const std::optional<LoadKind> kind = ParseLoadKind(text);
+    const std::optional<LoadKind> kind = LoadKindOfWord(text);
     if (kind)
         plan.Kind = *kind;
     return kind.has_value();
@@ -42,7 +42,7 @@ constexpr std::array<WiringFieldRow, WiringFieldCount> Rows = {{
     {WiringField::Kind, "Вид нагрузок", "load", "вид",
      "Вид нагрузок для --check: current (постоянный ток, по умолчанию), power (постоянная мощность: импульсные "
      "источники, камеры) или resistance (постоянное сопротивление); ток в таблице — ток при номинальном напряжении.",
-     LoadKindsAllowed, ReadKind, [](const WiringPlan& p) { return std::string(LoadKindName(p.Kind)); },
+     LoadKindsAllowed, ReadKind, [](const WiringPlan& p) { return std::string(LoadKindWord(p.Kind)); },
      [](const WiringPlan& p) { return p.Kind != LoadKind::Current; }},
     {WiringField::NominalVoltage, "Номинальное напряжение нагрузок (В)", "nominal-voltage", "В",
      "Напряжение, при котором нагрузки потребляют ток из таблицы, В; по умолчанию напряжение источника.",
@@ -67,28 +67,6 @@ constexpr std::array<WiringFieldRow, WiringFieldCount> Rows = {{
 }};
 
 }  // namespace
-
-const char* LoadKindName(LoadKind kind)
-{
-    switch (kind) {
-    case LoadKind::Current:
-        return "current";
-    case LoadKind::Power:
-        return "power";
-    case LoadKind::Resistance:
-        return "resistance";
-    }
-    return "";
-}
-
-std::optional<LoadKind> ParseLoadKind(std::string_view text)
-{
-    for (const LoadKind kind : {LoadKind::Current, LoadKind::Power, LoadKind::Resistance}) {
-        if (text == LoadKindName(kind))
-            return kind;
-    }
-    return std::nullopt;
-}
 
 const std::array<WiringFieldRow, WiringFieldCount>& WiringTable()
 {
@@ -139,7 +117,7 @@ std::string RowKindText(const WiringPlan& plan, int row)
 {
     if (row < 1 || At(row) >= plan.RowKind.size() || !plan.RowKind[At(row)])
         return {};
-    return LoadKindName(*plan.RowKind[At(row)]);
+    return LoadKindWord(*plan.RowKind[At(row)]);
 }
 
 std::string BadWiringValue(std::string_view name, std::string_view text, std::string_view allowed)

@@ -13,10 +13,7 @@
 // read. Values follow the installation's grammar (ParseFieldNumber,
 // ParseWholeFieldNumber, a name) and are written as ExactNumberText writes them.
 
-// "current", "power", "resistance": the kinds of load as files and options
-// write them.
-const char* LoadKindName(LoadKind kind);
-std::optional<LoadKind> ParseLoadKind(std::string_view text);
+// What a refusal says a kind of load may be (LoadKindWord).
 inline constexpr const char* LoadKindsAllowed = "current, power, resistance";
 
 enum class WiringField : std::size_t {

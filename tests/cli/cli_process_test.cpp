@@ -283,12 +283,13 @@ void CliProcessTest::runs_data()
     // How the line is wired and fed, over the job's plan.
     QTest::newRow("check fed at load 5, loads of fixed power")
         << QStringList{"--check", five, "--feed", "5:50", "--load", "power", comma} << QByteArray() << 0
-        << QByteArrayList{"\r\nКабель (мм²);"} << QByteArray();
+        << QByteArrayList{"\r\nКабель (мм²);", "\r\nВид нагрузок;power\r\n", "\r\nТок подпитки в узле 5 (А);"}
+        << QByteArray();
     QTest::newRow("feeders, flags and second supply")
         << QStringList{"--check",
                        five,
                        "--feed",
-                       "5:50:2,5",
+                       "5:50:6",
                        "--feed",
                        "3:20",
                        "--second-supply",
@@ -300,7 +301,10 @@ void CliProcessTest::runs_data()
                        "--max-length",
                        "--max-loads",
                        comma}
-        << QByteArray() << 0 << QByteArrayList{"\r\nКабель (мм²);"} << QByteArray();
+        << QByteArray() << 0
+        << QByteArrayList{"\r\nТок второго источника (А);", "\r\nНаибольшая длина последнего участка (м);",
+                          "\r\nНаибольшее число нагрузок;"}
+        << QByteArray();
     QTest::newRow("feeder past the count")
         << QStringList{"--check", five, "--feed", "9:50", comma} << QByteArray() << 0
         << QByteArrayList{"\r\nКабель (мм²);"}

@@ -170,4 +170,35 @@ TEST(JobCommands, TellTheWiringNoteAndKeepTheJobsPlan)
     EXPECT_TRUE(report.Content.has_value());
 }
 
+// Five loads of 10 m and 1 A from 12 V need 2,7825 mm² fed at one end, and
+// 1,484 mm² with a 50 m feeder to load 5: the check runs on the job's plan
+// with the options over it, and the CSV says what it ran on and was asked.
+TEST(CheckJobCommand, ChecksTheLineAsThePlanWiresIt)
+{
+    const CommaSeparator comma;
+    const std::string fed =
+        "S;12\r\nM;10\r\nC;5\r\nПодпитка;5;50\r\nN;L;I\r\n1;10;1\r\n2;10;1\r\n3;10;1\r\n4;10;1\r\n5;10;1\r\n";
+    const auto output = [](const std::string& file, const WiringOverrides& wiring) {
+        const CommandResult report = CheckJobCommand("участок.csv", file, std::nullopt, false, {}, wiring);
+        EXPECT_EQ(report.Status, ExitStatus::Done) << (report.Messages.empty() ? "" : report.Messages.front());
+        return report.Output.value_or("");
+    };
+    EXPECT_NE(output(FiveLoads, {}).find("\r\nКабель (мм²);4\r\n"), std::string::npos);
+    EXPECT_NE(output(fed, {}).find("\r\nКабель (мм²);1,5\r\n"), std::string::npos) << output(fed, {});
+    WiringOverrides feed;
+    feed.Feeders = {{5, 50, std::nullopt}};
+    EXPECT_NE(output(FiveLoads, feed).find("\r\nКабель (мм²);1,5\r\n"), std::string::npos);
+
+    WiringOverrides asked;
+    asked.Kind = LoadKind::Power;
+    asked.MaxLength = true;
+    asked.MaxLoads = true;
+    const std::string powered = output(fed, asked);
+    EXPECT_NE(powered.find("\r\nВид нагрузок;power\r\n"), std::string::npos) << powered;
+    EXPECT_NE(powered.find("\r\nНаибольшая длина последнего участка (м);"), std::string::npos) << powered;
+    EXPECT_NE(powered.find("\r\nНаибольшее число нагрузок;"), std::string::npos) << powered;
+    const std::string plain = output(fed, {});
+    EXPECT_EQ(plain.find("Наибольш"), std::string::npos) << "asked only by the flags";
+}
+
 }  // namespace
