@@ -209,7 +209,7 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
         const ChainRow& row = chain.Rows[i];
         const RowCurrent& current = check.Installed.Rows[i];
         const int n = static_cast<int>(i) + 1;
-        report.Loads.push_back({n, LengthFigure(distances[i + 1] - distances[i]), CurrentFigure(row.SegmentCurrent),
+        report.Loads.push_back({n, LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent),
                                 SizeText(check.RowCables[i]),
                                 current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText,
                                 LoadVoltageFigure(row.NodeVoltage), DropFigure(row.Drop), LossFigure(row.Loss),
