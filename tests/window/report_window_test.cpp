@@ -563,6 +563,39 @@ private slots:
         QCOMPARE(closer.seen, QStringList{QStringLiteral("QPrintDialog Печать")});
     }
 
+    // Printed to a file from the print dialog, the sheet gets the document
+    // information "Сохранить PDF…" gives it, and the user is told where.
+    void printToFileGivesTheDocumentInformation()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("в файл.pdf"));
+        form->SetTitle({"Склад, ул. Ленина, д. 5/2", "", "", "Иванов И. И.", ""});
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* printers = dialog == nullptr ? nullptr : dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog == nullptr ? nullptr : dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (printers == nullptr || file == nullptr)
+                return;
+            answer.stop();
+            // "Печать в файл (PDF)", the last printer.
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            dialog->accept();
+        });
+        answer.start();
+        ModalBoxWatcher boxes;
+        form->Actions.Print->trigger();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.front().text, QStringLiteral("PDF сохранен:\n") + QDir::toNativeSeparators(pdf));
+        const QString problems = QpdfProblems(pdf);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Склад, ул. Ленина, д. 5/2"));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("Иванов И. И."));
+        form->SetTitle({});
+    }
+
     // The application's own loop runs until the main window is closed and
     // then ends with 0, the chart window open or not; a loop that went on
     // would end with 1 after a while.
