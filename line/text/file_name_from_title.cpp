@@ -64,8 +64,8 @@ std::string FileNameFromTitle(std::string_view title)
         if (length == 0) {
             name += '_';
             ++i;
-        } else if (IsControl(codePoint) || (codePoint < 0x80 && Refused.find(static_cast<char>(codePoint)) !=
-                                                                     std::string_view::npos)) {
+        } else if (IsControl(codePoint) ||
+                   (codePoint < 0x80 && Refused.find(static_cast<char>(codePoint)) != std::string_view::npos)) {
             name += '_';
             i += length;
         } else {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
 #include "line/text/bound_units.h"
+
+#include "case_name.h"
 
 namespace {
 

@@ -475,8 +475,8 @@ private slots:
         // line holds a unit alone.
         const QString layout = PdfText(pdf, true);
         QVERIFY(layout.contains(QRegularExpression(QStringLiteral("нагрузки:\\s*\\n\\s*10 В\\n"))));
-        QVERIFY(!layout.contains(QRegularExpression(QStringLiteral("^\\s*(В|А|м|Вт|мм²|%)\\s*$"),
-                                                    QRegularExpression::MultilineOption)));
+        QVERIFY(!layout.contains(
+            QRegularExpression(QStringLiteral("^\\s*(В|А|м|Вт|мм²|%)\\s*$"), QRegularExpression::MultilineOption)));
         const QString problems = QpdfProblems(pdf);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }

@@ -162,8 +162,8 @@ bool TForm1::SaveJob()
 
 bool TForm1::SaveJobAs()
 {
-    const QString proposed = QDir(StartFolder({})).filePath(QString::fromStdString(ProposedFileName(Title)) +
-                                                             QStringLiteral(".line.csv"));
+    const QString proposed =
+        QDir(StartFolder({})).filePath(QString::fromStdString(ProposedFileName(Title)) + QStringLiteral(".line.csv"));
     const QString path = AskJobFileToSave(this, document_.Path().isEmpty() ? proposed : document_.Path());
     return !path.isEmpty() && SaveJobFile(path);
 }

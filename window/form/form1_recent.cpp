@@ -39,8 +39,9 @@ void TForm1::OpenRecentJob(const QString& path)
     if (!QFileInfo::exists(path)) {
         RemoveRecentJob(path);
         ShowRecentJobs();
-        ShowWarningBox(this, QStringLiteral("Задание «%1» не найдено и убрано из списка недавних.")
-                                 .arg(QDir::toNativeSeparators(path)));
+        ShowWarningBox(
+            this,
+            QStringLiteral("Задание «%1» не найдено и убрано из списка недавних.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     OpenJobFile(path);

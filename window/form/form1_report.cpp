@@ -154,7 +154,8 @@ void TForm1::SaveReportPdf()
     content.PrintedAt = PrintedAtText(QDateTime::currentDateTime());
     const QString error = WriteReportPdf(path, content);
     if (!error.isEmpty()) {
-        ShowWarningBox(this, QStringLiteral("Не удалось сохранить «%1».\n%2").arg(QFileInfo(path).fileName(), Sentence(error)));
+        ShowWarningBox(
+            this, QStringLiteral("Не удалось сохранить «%1».\n%2").arg(QFileInfo(path).fileName(), Sentence(error)));
         return;
     }
     KeepLastFolder(path);

@@ -30,8 +30,8 @@ using PaintPages = void (*)(QPagedPaintDevice& device, void* context);
 // Qt's print preview with the given caption for a printer from
 // NewReportPrinter: paint draws the pages whenever the preview or its
 // printing asks for them. Returns once the user closes it.
-using ShowPrintPreview = void (*)(QPagedPaintDevice& printer, QWidget* parent, const QString& caption,
-                                  PaintPages paint, void* context);
+using ShowPrintPreview = void (*)(QPagedPaintDevice& printer, QWidget* parent, const QString& caption, PaintPages paint,
+                                  void* context);
 #define LINE_SHOW_PRINT_PREVIEW "LineShowPrintPreview"
 
 // Whether the printer printed to a PDF file (the print dialog's "print to

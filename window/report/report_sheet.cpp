@@ -726,7 +726,8 @@ void LayCable(Sheet& sheet, const ReportContent& c)
     };
     if (!c.LastVoltage.empty()) {
         totals.push_back({QStringLiteral("Напряжение на последней нагрузке"), Q(c.LastVoltage + " В")});
-        totals.push_back({QStringLiteral("Потери в кабеле"), Q(c.TotalLoss + " Вт, " + c.LossShare + " % мощности источника")});
+        totals.push_back(
+            {QStringLiteral("Потери в кабеле"), Q(c.TotalLoss + " Вт, " + c.LossShare + " % мощности источника")});
     }
     sheet.Fields(totals);
     sheet.Fields(Fields(c.CableFacts), 1);
