@@ -163,12 +163,12 @@ public:
     // The window's commands besides its buttons, each with its shortcut. Each
     // runs in the handler guard.
     struct FormActions {
-        QAction* New = nullptr;     // "Новое задание", Ctrl+N
-        QAction* Open = nullptr;    // Ctrl+O
-        QAction* Save = nullptr;    // Ctrl+S
-        QAction* SaveAs = nullptr;  // Ctrl+Shift+S
-        QAction* Recent = nullptr;  // "Недавние": the submenu of RecentJobs
-        QAction* Preview = nullptr;  // "Предварительный просмотр…": Qt's print preview of the report
+        QAction* New = nullptr;         // "Новое задание", Ctrl+N
+        QAction* Open = nullptr;        // Ctrl+O
+        QAction* Save = nullptr;        // Ctrl+S
+        QAction* SaveAs = nullptr;      // Ctrl+Shift+S
+        QAction* Recent = nullptr;      // "Недавние": the submenu of RecentJobs
+        QAction* Preview = nullptr;     // "Предварительный просмотр…": Qt's print preview
         QAction* SavePdf = nullptr;     // "Сохранить PDF…": the report as a PDF file
         QAction* Print = nullptr;       // "Печать…", Ctrl+P: Qt's print dialog for the report
         QAction* Copy = nullptr;        // the table's own: Ctrl+C

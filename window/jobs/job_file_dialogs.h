@@ -5,7 +5,8 @@
 class QWidget;
 
 // Qt's file dialogs for job files, showing CSV files (when saving, *.line.csv
-// first), and for the sheet's PDF. Each returns the path chosen, or empty when the user cancelled.
+// first), and for the sheet's PDF. Each returns the path chosen, or empty when
+// the user cancelled.
 
 // Starts in folder.
 QString AskJobFileToOpen(QWidget* parent, const QString& folder);

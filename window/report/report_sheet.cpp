@@ -631,6 +631,7 @@ QString NumberList(const std::vector<int>& numbers)
 std::vector<Field> Fields(const std::vector<ReportField>& fields)
 {
     std::vector<Field> result;
+    result.reserve(fields.size());
     for (const ReportField& field : fields)
         result.push_back({Q(field.Label), Q(field.Value)});
     return result;
