@@ -178,10 +178,10 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
         result.Reason = result.Line ? SizeReason::ByHand : SizeReason::Default;
         return result;
     }
-    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation);
+    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation, exact);
     result.DefaultSection = result.Default.Size.value_or(0);
     result.SmallestIec = result.Default.ByDrop;
-    result.SmallestAwg = SmallestAwgHolding(typed, plan, minimum, resistance);
+    result.SmallestAwg = SmallestAwgHolding(typed, plan, minimum, resistance, exact);
     // With IEC 60228 there is no continuous section: the smallest size that holds.
     result.ExactByDrop = resistance.IsTable() ? exact.value_or(0) : result.Default.ByDrop.value_or(0);
     result.Requirement.ByDrop = result.Default.ByDrop;
@@ -372,7 +372,7 @@ double DefaultCableSection(const LineState& line, const Installation& installati
         if (exact && *exact == 0) {
             return 0;
         }
-        return ChooseNetworkDefaultSize(typed, plan, line.MinVoltage, installation).Size.value_or(0);
+        return ChooseNetworkDefaultSize(typed, plan, line.MinVoltage, installation, exact).Size.value_or(0);
     }
     const CheckChain supplied = ChainOf(line, supply);
     if (RequiredSection(supplied) == 0) {
