@@ -329,10 +329,7 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
         // A supply that takes current is no matter of the cable's size.
         if (!last || last->Failing == Requirement::Voltage) {
             chosen.Size = size;
-            chosen.SetBy = size == *chosen.ByDrop      ? Requirement::Voltage
-                           : size == *chosen.ByCurrent ? Requirement::Rating
-                           : size == chosen.Minimum    ? Requirement::MinimumSection
-                                                       : Requirement::Protection;
+            chosen.SetBy = SetByOf(chosen, size);
             return chosen;
         }
     }
