@@ -85,6 +85,58 @@ std::string ProblemBeforeCheck(const Installation& installation, double supply, 
     return {};
 }
 
+// The requirements and the line's cable from the default size chosen, the
+// rows' cables on it; whether there is a line's cable to check.
+bool TakeDefault(ChosenCableCheck& result, const CableChoice& choice, int rows, double exactByDrop)
+{
+    result.DefaultSection = result.Default.Size.value_or(0);
+    result.SmallestIec = result.Default.ByDrop;
+    result.ExactByDrop = exactByDrop;
+    result.Requirement.ByDrop = result.Default.ByDrop;
+    result.Requirement.ByCurrent = result.Default.ByCurrent;
+    result.Required = std::max(result.ExactByDrop, result.Default.ByCurrent.value_or(0));
+    result.Requirement.Required = result.Required;
+
+    const double section = result.DefaultSection;
+    result.Line = choice.LineCable(section);
+    result.Reason = choice.LineChosen() ? SizeReason::ByHand : SizeReason::Default;
+    if (!result.Line) {
+        return false;
+    }
+    for (int n = 1; n <= rows; ++n) {
+        result.RowCables.push_back(*choice.RowCable(n, section));
+        result.OwnRowCables.push_back(choice.RowHasOwnCable(n, section));
+    }
+    return true;
+}
+
+// The check stopped at the first cable whose resistance the conductor does
+// not give; empty when it gives every one.
+std::optional<ChosenCableCheck> UnknownCable(const ChosenCableCheck& result, const std::vector<CableSize>& cables,
+                                             const LineResistance& resistance)
+{
+    for (const CableSize& cable : cables) {
+        if (!resistance.Knows(cable.Area)) {
+            ChosenCableCheck stopped;
+            stopped.SupplyVoltage = result.SupplyVoltage;
+            stopped.Stop = "кабель " + SizeText(cable) + " не входит в IEC 60228 для выбранной жилы";
+            return stopped;
+        }
+    }
+    return std::nullopt;
+}
+
+// A failing verdict names the smallest size that passes, unless it is the
+// line's cable itself (rows of their own fail then).
+void SuggestDefault(ChosenCableCheck& result)
+{
+    if (!result.Default.Size) {
+        result.Verdict.Reason += "; подходящего сечения нет";
+    } else if (!SameCable(*result.Line, {*result.Default.Size, ""})) {
+        result.Verdict.Reason += "; подходит сечение " + SizeText({*result.Default.Size, ""});
+    }
+}
+
 // The chain's figures of each row from the network's solution.
 ChainCheck RowsOf(const NetworkSolved& solved, const TypedLine& typed, const WiringPlan& plan, double minimum)
 {
@@ -178,27 +230,13 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
         result.Reason = result.Line ? SizeReason::ByHand : SizeReason::Default;
         return result;
     }
-    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation);
-    result.DefaultSection = result.Default.Size.value_or(0);
-    result.SmallestIec = result.Default.ByDrop;
-    result.SmallestAwg = SmallestAwgHolding(typed, plan, minimum, resistance);
+    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation, exact);
+    result.SmallestAwg = SmallestAwgHolding(typed, plan, minimum, resistance, exact);
     // With IEC 60228 there is no continuous section: the smallest size that holds.
-    result.ExactByDrop = resistance.IsTable() ? exact.value_or(0) : result.Default.ByDrop.value_or(0);
-    result.Requirement.ByDrop = result.Default.ByDrop;
-    result.Requirement.ByCurrent = result.Default.ByCurrent;
-    result.Required = std::max(result.ExactByDrop, result.Default.ByCurrent.value_or(0));
-    result.Requirement.Required = result.Required;
-
-    const double section = result.DefaultSection;
-    result.Line = choice.LineCable(section);
-    result.Reason = choice.LineChosen() ? SizeReason::ByHand : SizeReason::Default;
-    if (!result.Line) {
-        return result;
-    }
     const int rows = line.RowCount();
-    for (int n = 1; n <= rows; ++n) {
-        result.RowCables.push_back(*choice.RowCable(n, section));
-        result.OwnRowCables.push_back(choice.RowHasOwnCable(n, section));
+    if (!TakeDefault(result, choice, rows,
+                     resistance.IsTable() ? exact.value_or(0) : result.Default.ByDrop.value_or(0))) {
+        return result;
     }
     std::vector<CableSize> cables = result.RowCables;
     for (const Feeder& feeder : plan.Feeders) {
@@ -206,27 +244,15 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
             cables.push_back({*feeder.Section, ""});
         }
     }
-    for (const CableSize& cable : cables) {
-        if (!resistance.Knows(cable.Area)) {
-            ChosenCableCheck stopped;
-            stopped.SupplyVoltage = result.SupplyVoltage;
-            stopped.Stop = "кабель " + SizeText(cable) + " не входит в IEC 60228 для выбранной жилы";
-            return stopped;
-        }
+    if (std::optional<ChosenCableCheck> stopped = UnknownCable(result, cables, resistance)) {
+        return std::move(*stopped);
     }
-    const WiredSections sections{choice.Sections(rows, section), result.Line->Area};
+    const WiredSections sections{choice.Sections(rows, result.DefaultSection), result.Line->Area};
     const NetworkSolved solved = SolveWiredLine(typed, plan, sections, installation);
     result.Network = solved.Figures;
-    const auto suggest = [&result] {
-        if (!result.Default.Size) {
-            result.Verdict.Reason += "; подходящего сечения нет";
-        } else if (!SameCable(*result.Line, {*result.Default.Size, ""})) {
-            result.Verdict.Reason += "; подходит сечение " + SizeText({*result.Default.Size, ""});
-        }
-    };
     if (solved.Figures.NoOperatingPoint) {
         result.Verdict = {false, Requirement::Voltage, NoOperatingPointText};
-        suggest();
+        SuggestDefault(result);
         return result;
     }
     result.Check = RowsOf(solved, typed, plan, minimum);
@@ -269,7 +295,7 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
                               std::any_of(result.Network->Feeds.begin(), result.Network->Feeds.end(),
                                           [](const FeedSegment& feed) { return feed.Reverse && feed.SecondSupply; });
         if (!reversed || result.Verdict.Failing != Requirement::Voltage) {
-            suggest();
+            SuggestDefault(result);
         }
         return result;
     }
@@ -303,45 +329,21 @@ ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& cho
         return result;
     }
     result.Default = ChooseDefaultSize(supplied, installation, TotalLoad(supplied));
-    result.DefaultSection = result.Default.Size.value_or(0);
-    result.SmallestIec = result.Default.ByDrop;
     result.SmallestAwg = SmallestAwgSizeByDrop(supplied, resistance);
-    result.ExactByDrop = resistance.IsTable() ? exact : result.Default.ByDrop.value_or(exact);
-    result.Requirement.ByDrop = result.Default.ByDrop;
-    result.Requirement.ByCurrent = result.Default.ByCurrent;
-    result.Required = std::max(result.ExactByDrop, result.Default.ByCurrent.value_or(0));
-    result.Requirement.Required = result.Required;
-
-    const double section = result.DefaultSection;
-    result.Line = choice.LineCable(section);
-    result.Reason = choice.LineChosen() ? SizeReason::ByHand : SizeReason::Default;
-    if (!result.Line) {
+    const int rows = supplied.RowCount();
+    if (!TakeDefault(result, choice, rows, resistance.IsTable() ? exact : result.Default.ByDrop.value_or(exact))) {
         return result;
     }
-    const int rows = supplied.RowCount();
-    const std::vector<double> sections = choice.Sections(rows, section);
-    for (int n = 1; n <= rows; ++n) {
-        result.RowCables.push_back(*choice.RowCable(n, section));
-        result.OwnRowCables.push_back(choice.RowHasOwnCable(n, section));
-    }
-    for (const CableSize& cable : result.RowCables) {
-        if (!resistance.Knows(cable.Area)) {
-            ChosenCableCheck stopped;
-            stopped.SupplyVoltage = result.SupplyVoltage;
-            stopped.Stop = "кабель " + SizeText(cable) + " не входит в IEC 60228 для выбранной жилы";
-            return stopped;
-        }
+    const std::vector<double> sections = choice.Sections(rows, result.DefaultSection);
+    if (std::optional<ChosenCableCheck> stopped = UnknownCable(result, result.RowCables, resistance)) {
+        return std::move(*stopped);
     }
     result.Installed = CheckInstalledCable(supplied, installation, sections);
     result.Check = result.Installed.Chain;
     result.LossPercent = checked::Store(100.0L * result.Check.LossShare);
     result.Verdict = Judge(result, installation, line.MinVoltage);
-    // The smallest size that passes, unless it is the line's cable itself
-    // (rows of their own fail then).
-    if (!result.Verdict.Passes && !result.Default.Size) {
-        result.Verdict.Reason += "; подходящего сечения нет";
-    } else if (!result.Verdict.Passes && !SameCable(*result.Line, {*result.Default.Size, ""})) {
-        result.Verdict.Reason += "; подходит сечение " + SizeText({*result.Default.Size, ""});
+    if (!result.Verdict.Passes) {
+        SuggestDefault(result);
     }
     result.Fault = FarEndFault(supplied, sections, resistance, installation.Protection, result.Installed.Protection);
     if (result.Verdict.Passes) {
@@ -372,7 +374,7 @@ double DefaultCableSection(const LineState& line, const Installation& installati
         if (exact && *exact == 0) {
             return 0;
         }
-        return ChooseNetworkDefaultSize(typed, plan, line.MinVoltage, installation).Size.value_or(0);
+        return ChooseNetworkDefaultSize(typed, plan, line.MinVoltage, installation, exact).Size.value_or(0);
     }
     const CheckChain supplied = ChainOf(line, supply);
     if (RequiredSection(supplied) == 0) {

@@ -85,8 +85,7 @@ ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& cho
 // The section the default line cable follows (CableChoice's `required`): the
 // default size, 0 when no current is drawn, no size may be installed or the
 // check cannot run.
-double DefaultCableSection(const LineState& line, const Installation& installation = {},
-                           const WiringPlan& plan = {});
+double DefaultCableSection(const LineState& line, const Installation& installation = {}, const WiringPlan& plan = {});
 
 // Why the chosen cables cannot be checked on the line with the installation
 // ("" when they can), the one list every view shows: what InstallationProblem

@@ -49,6 +49,14 @@ std::string LargestInTable(const Installation& installation, const LineResistanc
 
 }  // namespace
 
+Requirement SetByOf(const DefaultSize& chosen, double size)
+{
+    return size == chosen.ByDrop      ? Requirement::Voltage
+           : size == chosen.ByCurrent ? Requirement::Rating
+           : size == chosen.Minimum   ? Requirement::MinimumSection
+                                      : Requirement::Protection;
+}
+
 std::string NoSizeByDropText(double minimum, const LineResistance& resistance)
 {
     return "нет сечения, при котором напряжение на каждой нагрузке не ниже минимума " + VoltageText(minimum) +
@@ -97,10 +105,7 @@ DefaultSize ChooseDefaultSize(const CheckChain& supplied, const Installation& in
         rated = true;
         if (ChooseProtection(installation.Protection, load, *capacity)) {
             chosen.Size = size;
-            chosen.SetBy = size == *chosen.ByDrop      ? Requirement::Voltage
-                           : size == *chosen.ByCurrent ? Requirement::Rating
-                           : size == chosen.Minimum    ? Requirement::MinimumSection
-                                                       : Requirement::Protection;
+            chosen.SetBy = SetByOf(chosen, size);
             return chosen;
         }
     }

@@ -31,6 +31,10 @@ struct DefaultSize {
     std::string Missing;
 };
 
+// The requirement whose own smallest size the default size is, in the
+// order of Requirement; Protection when it is above all of them.
+Requirement SetByOf(const DefaultSize& chosen, double size);
+
 // No size keeps every load at the minimum, or is rated for the load, A; each
 // with the largest size there is and SplitLineAdvice.
 std::string NoSizeByDropText(double minimum, const LineResistance& resistance);

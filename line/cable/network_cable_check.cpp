@@ -33,12 +33,24 @@ std::vector<double> KnownSizes(const LineResistance& resistance)
 // The index of the smallest of the ascending areas that holds every load at
 // the minimum (areas.size() when none does); holding only improves as every
 // cable grows together.
+// With the exact section known (the table's resistivity), every area well
+// below it fails and the search starts just under it.
 template <typename Area>
 std::size_t SmallestHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                            const std::vector<Area>& areas, const LoopResistance& loop, double (*area)(const Area&))
+                            const std::vector<Area>& areas, const LoopResistance& loop, double (*area)(const Area&),
+                            std::optional<double> exact)
 {
     std::size_t low = 0;
     std::size_t high = areas.size();
+    if (exact) {
+        while (low < high && area(areas[low]) < *exact * (1 - 1e-6))
+            ++low;
+        for (; low < high; ++low) {
+            if (TrySection(typed, plan, minimum, area(areas[low]), loop).Holds)
+                return low;
+        }
+        return high;
+    }
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         if (TrySection(typed, plan, minimum, area(areas[middle]), loop).Holds)
@@ -116,15 +128,17 @@ std::string FeedName(const FeedSegment& feed)
 }
 
 std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                            const LineResistance& resistance)
+                                            const LineResistance& resistance, std::optional<double> exact)
 {
+    if (!resistance.IsTable())
+        exact.reset();
     std::vector<CableSize> sizes;
     for (const CableSize& size : AwgSizes()) {
         if (resistance.Knows(size.Area))
             sizes.push_back(size);
     }
     const std::size_t holding =
-        SmallestHolding(typed, plan, minimum, sizes, LoopResistanceOf(resistance), &AreaOfCable);
+        SmallestHolding(typed, plan, minimum, sizes, LoopResistanceOf(resistance), &AreaOfCable, exact);
     return holding < sizes.size() ? std::optional<CableSize>(sizes[holding]) : std::nullopt;
 }
 
@@ -274,14 +288,17 @@ std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, c
 }
 
 DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                     const Installation& installation)
+                                     const Installation& installation, std::optional<double> exact)
 {
     const LineResistance resistance = ResistanceOf(installation);
+    if (!resistance.IsTable())
+        exact.reset();
     const LoopResistance loop = LoopResistanceOf(resistance);
     const std::vector<double> sizes = KnownSizes(resistance);
     DefaultSize chosen;
     chosen.Minimum = MinimumSection(installation);
-    if (const std::size_t holding = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf); holding < sizes.size())
+    if (const std::size_t holding = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf, exact);
+        holding < sizes.size())
         chosen.ByDrop = sizes[holding];
     if (!chosen.ByDrop) {
         chosen.SetBy = Requirement::Voltage;
@@ -304,17 +321,15 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
         if (size < start || !CurrentCapacity(installation, size))
             continue;
         const WiredSections sections = OneCable(typed, size);
-        const NetworkSolved solved = SolveWiredLine(typed, plan, sections, installation);
+        const NetworkSolved solved =
+            size == *chosen.ByDrop ? atDrop : SolveWiredLine(typed, plan, sections, installation);
         if (solved.Solution.Outcome != SolveOutcome::Solved)
             continue;
         last = NetworkCurrentProblem(solved, sections, installation);
         // A supply that takes current is no matter of the cable's size.
         if (!last || last->Failing == Requirement::Voltage) {
             chosen.Size = size;
-            chosen.SetBy = size == *chosen.ByDrop      ? Requirement::Voltage
-                           : size == *chosen.ByCurrent ? Requirement::Rating
-                           : size == chosen.Minimum    ? Requirement::MinimumSection
-                                                       : Requirement::Protection;
+            chosen.SetBy = SetByOf(chosen, size);
             return chosen;
         }
     }

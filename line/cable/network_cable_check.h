@@ -67,13 +67,15 @@ std::string FeedName(const FeedSegment& feed);
 // have its own device, with every conductor rated for them all together
 // (IEC 60364-4-43, 433.1). ByDrop without a tabulated resistivity is the
 // smallest size that holds.
+// exact: the exact section with the table's resistivity, when known, where
+// the search for the smallest size starts.
 DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                     const Installation& installation);
+                                     const Installation& installation, std::optional<double> exact = {});
 
 // The smallest AWG size of one cable for the network that keeps every load
 // at the minimum; empty when none does.
 std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                            const LineResistance& resistance);
+                                            const LineResistance& resistance, std::optional<double> exact = {});
 
 // The network's figures on its cables (rows, the line's cable for the rest),
 // solved to its operating point; currents, capacities and each device.

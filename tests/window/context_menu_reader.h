@@ -50,8 +50,11 @@ inline QStringList ContextMenuOver(QWidget* widget, QPoint pos)
 inline const QStringList WindowCommands = {
     "Новое задание Ctrl+N",
     "Открыть… Ctrl+O",
+    "Недавние",
     "Сохранить Ctrl+S",
     "Сохранить как… Ctrl+Shift+S",
+    "Сохранить PDF…",
+    "Предварительный просмотр…",
     "Печать… Ctrl+P",
     "-",
     "Копировать Ctrl+C",
