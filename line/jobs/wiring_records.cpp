@@ -134,11 +134,9 @@ void WiringRecordReader::Take(const CsvRecordRead& record)
         return;
     }
     const CsvFieldRead& value = record.Fields.at(1);
-    if (taken_.empty())
-        taken_.resize(RecordCount);
-    if (taken_[*found])
+    if (taken_.at(*found))
         throw JobFileError(value.Line, std::string("запись «") + label + "» повторяется");
-    taken_[*found] = true;
+    taken_.at(*found) = true;
     const WiringFieldRow& row = WiringTable().at(*found);
     if (!row.Read(plan_, value.Text))
         throw JobFileError(value.Line, BadWiringValue(label, value.Text, row.Allowed));

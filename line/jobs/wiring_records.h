@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "line/jobs/csv_reader.h"
+#include "line/jobs/wiring_table.h"
 #include "line/network/wired_line.h"
 
 // How the line is wired and fed, in a job file: records after those of
@@ -59,6 +61,6 @@ public:
 
 private:
     WiringPlan plan_;
-    std::vector<bool> taken_;
+    std::array<bool, WiringFieldCount> taken_{};  // the table's records read
     bool rewritten_ = false;
 };
