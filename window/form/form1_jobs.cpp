@@ -67,6 +67,7 @@ void TForm1::NewJob()
     document_.Started();
     ShowCaption();
     KeepCalculation();
+    answered_ = false;
     if (newInstallation)
         emit InstallationChanged();
     emit CommandDone();
@@ -123,10 +124,12 @@ bool TForm1::OpenJobFile(const QString& path)
     ChosenCables = CableChoice::FromKept(file.Job.Cables, DefaultSectionInForce());
     document_.Opened(path, file.HoldsMore, ReportedRejections(*run, file));
     ShowCaption();
-    // The report, the chart and the cable check go on with this job's run.
+    // The report, the chart, the cable check and the answer line go on with
+    // this job's run.
     KeepCalculation();
     if (!run->Fault.empty())
         KeepFault(run->Fault);
+    answered_ = true;
     if (newInstallation)
         emit InstallationChanged();
     emit CommandDone();
