@@ -151,7 +151,15 @@ std::string PurchaseText(const Purchase& purchase)
     if (purchase.ReservePercent != 0) {
         text += " (запас " + NumberToText(purchase.ReservePercent) + " %)";
     }
-    return text + ", " + ProtectionText(purchase.Kind, purchase.Rated);
+    text += ", " + ProtectionText(purchase.Kind, purchase.Rated);
+    for (const FeedPurchase& feed : purchase.Feeds) {
+        text += "; " + feed.Name + ": ";
+        if (feed.Cable) {
+            text += "2×" + SizeText(*feed.Cable) + ", " + MetresText(feed.Metres) + ", ";
+        }
+        text += ProtectionText(purchase.Kind, feed.Rated);
+    }
+    return text;
 }
 
 std::string VerdictText(const CheckVerdict& verdict)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "line/cable/installation.h"
 #include "line/cable/standard_sizes.h"
@@ -23,6 +24,14 @@ struct CheckVerdict {
     std::string Reason;                    // why it fails, in words; empty when it passes
 };
 
+// A second supply's or a feeder's own device, and its own cable if it has one.
+struct FeedPurchase {
+    std::string Name;  // FeedName: "подпитка в узле 6", "второй источник"
+    std::optional<CableSize> Cable;
+    double Metres = 0;  // of its own cable, with the reserve
+    double Rated = 0;   // A, I_n of its device
+};
+
 // What to buy for the line: only ever a cable whose verdict passes.
 struct Purchase {
     CableSize Cable;
@@ -32,6 +41,9 @@ struct Purchase {
     double ReservePercent = 0;
     ProtectionKind Kind = ProtectionKind::Breaker;
     double Rated = 0;  // A, I_n
+    // The devices at the second supply and the feeders, each with its own
+    // cable; the line's cable includes every segment laid in it.
+    std::vector<FeedPurchase> Feeds;
 };
 
 // A short circuit at the far end of the line (IEC 60364-4-43, 434).

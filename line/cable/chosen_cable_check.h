@@ -11,8 +11,10 @@
 #include "line/cable/default_size.h"
 #include "line/cable/installation.h"
 #include "line/cable/kept_cables.h"
+#include "line/cable/network_cable_check.h"
 #include "line/cable/standard_sizes.h"
 #include "line/calc/line_state.h"
+#include "line/network/wired_line.h"
 
 // The cable check of a job, computed once: the line, how its cable is laid and
 // protected, and the cables chosen by hand give one result, as values. The
@@ -64,17 +66,26 @@ struct ChosenCableCheck {
     std::optional<ShortCircuit> Fault;   // at the far end, with rows checked
     std::optional<::Purchase> Purchase;  // only when the verdict passes
 
-    [[nodiscard]] bool Checked() const { return !Check.Rows.empty(); }
+    // How the line is fed and what its supplies and feeders carry, when it is
+    // not a chain of fixed currents fed from its start alone.
+    std::optional<NetworkFigures> Network;
+
+    // On the chosen cables the loads draw more than the line can deliver:
+    // the verdict says so and there are no row figures.
+    [[nodiscard]] bool NoOperatingPoint() const { return Network && Network->NoOperatingPoint; }
+    [[nodiscard]] bool Checked() const { return !Check.Rows.empty() || NoOperatingPoint(); }
 };
 
 // Throws FloatFault as RequiredSection and CheckCable do.
+// The plan says how the loads behave and where the line is fed; the default
+// plan is the chain fed from its start with the currents as typed.
 ChosenCableCheck CheckChosenCables(const LineState& line, const CableChoice& choice,
-                                   const Installation& installation = {});
+                                   const Installation& installation = {}, const WiringPlan& plan = {});
 
 // The section the default line cable follows (CableChoice's `required`): the
 // default size, 0 when no current is drawn, no size may be installed or the
 // check cannot run.
-double DefaultCableSection(const LineState& line, const Installation& installation = {});
+double DefaultCableSection(const LineState& line, const Installation& installation = {}, const WiringPlan& plan = {});
 
 // Why the chosen cables cannot be checked on the line with the installation
 // ("" when they can), the one list every view shows: what InstallationProblem

@@ -41,13 +41,6 @@ double LargestKnown(const LineResistance& resistance)
     return largest;
 }
 
-std::string VoltageMissing(const CheckChain& supplied, const LineResistance& resistance)
-{
-    return "нет сечения, при котором напряжение на каждой нагрузке не ниже минимума " +
-           VoltageText(supplied.MinVoltage) + "; наибольшее — " + Section(LargestKnown(resistance)) + ": " +
-           SplitLineAdvice;
-}
-
 std::string LargestInTable(const Installation& installation, const LineResistance& resistance)
 {
     const double largest = LargestRated(installation, resistance);
@@ -55,6 +48,26 @@ std::string LargestInTable(const Installation& installation, const LineResistanc
 }
 
 }  // namespace
+
+Requirement SetByOf(const DefaultSize& chosen, double size)
+{
+    return size == chosen.ByDrop      ? Requirement::Voltage
+           : size == chosen.ByCurrent ? Requirement::Rating
+           : size == chosen.Minimum   ? Requirement::MinimumSection
+                                      : Requirement::Protection;
+}
+
+std::string NoSizeByDropText(double minimum, const LineResistance& resistance)
+{
+    return "нет сечения, при котором напряжение на каждой нагрузке не ниже минимума " + VoltageText(minimum) +
+           "; наибольшее — " + Section(LargestKnown(resistance)) + ": " + SplitLineAdvice;
+}
+
+std::string NoSizeByCurrentText(double load, const Installation& installation)
+{
+    return "для " + MethodOfText(installation.Method) + " нет сечения с допустимым током " + CurrentText(load) + "; " +
+           LargestInTable(installation, ResistanceOf(installation)) + ": " + SplitLineAdvice;
+}
 
 DefaultSize ChooseDefaultSize(const CheckChain& supplied, const Installation& installation, double load)
 {
@@ -64,7 +77,7 @@ DefaultSize ChooseDefaultSize(const CheckChain& supplied, const Installation& in
     chosen.ByDrop = SmallestIecSizeByDrop(supplied, resistance);
     if (!chosen.ByDrop) {
         chosen.SetBy = Requirement::Voltage;
-        chosen.Missing = VoltageMissing(supplied, resistance);
+        chosen.Missing = NoSizeByDropText(supplied.MinVoltage, resistance);
         return chosen;
     }
     for (const double size : IecSizes()) {
@@ -76,8 +89,7 @@ DefaultSize ChooseDefaultSize(const CheckChain& supplied, const Installation& in
     }
     if (!chosen.ByCurrent) {
         chosen.SetBy = Requirement::Rating;
-        chosen.Missing = "для " + MethodOfText(installation.Method) + " нет сечения с допустимым током " +
-                         CurrentText(load) + "; " + LargestInTable(installation, resistance) + ": " + SplitLineAdvice;
+        chosen.Missing = NoSizeByCurrentText(load, installation);
         return chosen;
     }
     const double start = std::max({*chosen.ByDrop, *chosen.ByCurrent, chosen.Minimum});
@@ -93,10 +105,7 @@ DefaultSize ChooseDefaultSize(const CheckChain& supplied, const Installation& in
         rated = true;
         if (ChooseProtection(installation.Protection, load, *capacity)) {
             chosen.Size = size;
-            chosen.SetBy = size == *chosen.ByDrop      ? Requirement::Voltage
-                           : size == *chosen.ByCurrent ? Requirement::Rating
-                           : size == chosen.Minimum    ? Requirement::MinimumSection
-                                                       : Requirement::Protection;
+            chosen.SetBy = SetByOf(chosen, size);
             return chosen;
         }
     }

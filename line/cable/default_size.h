@@ -5,6 +5,7 @@
 
 #include "line/cable/check_chain.h"
 #include "line/cable/check_values.h"
+#include "line/cable/conductor_resistance.h"
 #include "line/cable/installation.h"
 
 // The line's default cable: the smallest IEC size that may be installed, one
@@ -29,6 +30,15 @@ struct DefaultSize {
     // it, in one sentence.
     std::string Missing;
 };
+
+// The requirement whose own smallest size the default size is, in the
+// order of Requirement; Protection when it is above all of them.
+Requirement SetByOf(const DefaultSize& chosen, double size);
+
+// No size keeps every load at the minimum, or is rated for the load, A; each
+// with the largest size there is and SplitLineAdvice.
+std::string NoSizeByDropText(double minimum, const LineResistance& resistance);
+std::string NoSizeByCurrentText(double load, const Installation& installation);
 
 // On the chain as checked (its supply lowered by the tolerance); load is I_B,
 // the first segment's current (> 0). Throws FloatFault as the check does.

@@ -20,13 +20,55 @@ const std::vector<std::string>& Heading()
     return heading;
 }
 
+std::string FeedNote(const FeedSegment& feed)
+{
+    std::string note;
+    const auto append = [&note](const char* text) { note += (note.empty() ? "" : ", ") + std::string(text); };
+    if (feed.Overloaded)
+        append(OverloadNote);
+    if (!feed.Capacity && feed.Current != 0)
+        append(NoCapacityNote);
+    if (feed.Reverse)
+        append(ReverseCurrentText);
+    return note;
+}
+
+std::string GrowthText(const std::optional<double>& value)
+{
+    return value ? NumberToText(*value) : std::string(UnlimitedText);
+}
+
+template <typename Number>
+void WriteNetworkRecords(std::string& text, const CheckCsv& report, const Number& number)
+{
+    const ChosenCableCheck& result = report.Check;
+    text += CsvRecord({"Вид нагрузок", LoadKindWord(report.Plan.Kind)});
+    text += CsvRecord(
+        {"Ток источника (А)", number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
+    if (result.Network) {
+        for (const FeedSegment& feed : result.Network->Feeds) {
+            text += CsvRecord({feed.SecondSupply ? std::string("Ток второго источника (А)")
+                                                 : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)",
+                               number(feed.Current)});
+        }
+    }
+    const GrowthAnswers& growth = report.Growth;
+    if (growth.LengthAsked)
+        text += CsvRecord({"Наибольшая длина последнего участка (м)", GrowthText(growth.LastLength)});
+    if (growth.LoadsAsked) {
+        text += CsvRecord(
+            {"Наибольшее число нагрузок", growth.Loads ? std::to_string(*growth.Loads) : std::string(UnlimitedText)});
+    }
+}
+
 }  // namespace
 
 std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
 {
     const ChosenCableCheck& result = report.Check;
     const bool checked = result.Checked();
-    const auto number = [checked](double x) { return checked ? NumberToText(x) : std::string(); };
+    const bool figures = checked && !result.NoOperatingPoint();
+    const auto number = [figures](double x) { return figures ? NumberToText(x) : std::string(); };
     const auto optional = [](const std::optional<double>& x) { return x ? NumberToText(*x) : std::string(); };
     const ChainCheck& check = result.Check;
     const InstalledCheck& installed = result.Installed;
@@ -44,8 +86,8 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
     text += CsvRecord({"Сечение по падению напряжения (мм²)", optional(result.Requirement.ByDrop)});
     text += CsvRecord({"Сечение по допустимому току (мм²)", optional(result.Requirement.ByCurrent)});
     text += CsvRecord({"Ток первого участка (А)", number(installed.FirstCurrent)});
-    text += CsvRecord({"Допустимый ток кабеля (А)", checked ? optional(installed.Capacity) : ""});
-    text += CsvRecord({"Номинальный ток защиты (А)", checked ? optional(installed.Protection) : ""});
+    text += CsvRecord({"Допустимый ток кабеля (А)", figures ? optional(installed.Capacity) : ""});
+    text += CsvRecord({"Номинальный ток защиты (А)", figures ? optional(installed.Protection) : ""});
     text += CsvRecord({"Сопротивление петли до конца линии (Ом)", fault ? NumberToText(fault->LoopResistance) : ""});
     text += CsvRecord({"Ток КЗ в конце линии (А)", fault ? NumberToText(fault->FaultCurrent) : ""});
     text += CsvRecord({"Отключение КЗ в конце линии", fault && fault->NotCleared ? FaultNotClearedText : ""});
@@ -56,8 +98,9 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
             text += CsvRecord({"Купить", PurchaseText(*result.Purchase)});
         }
     }
+    WriteNetworkRecords(text, report, number);
     text += CsvRecord(Heading());
-    if (!checked) {
+    if (!figures) {
         return text;
     }
     static const JobRow notInJob;
@@ -70,6 +113,13 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
                            NumberToText(result.RowCables[i].Area), NumberToText(row.NodeVoltage),
                            NumberToText(row.Drop), NumberToText(row.Loss), NumberToText(row.SegmentCurrent),
                            optional(current.Capacity), RowNote(row, current)});
+    }
+    if (result.Network) {
+        for (const FeedSegment& feed : result.Network->Feeds) {
+            text += CsvRecord({feed.SecondSupply ? "ИП2" : "Ф " + std::to_string(feed.Node), NumberToText(feed.Length),
+                               "", NumberToText(feed.Cable.Area), "", NumberToText(feed.Drop), NumberToText(feed.Loss),
+                               NumberToText(feed.Current), optional(feed.Capacity), FeedNote(feed)});
+        }
     }
     return text;
 }

@@ -28,9 +28,21 @@
 //   Условия прокладки;<InstallationText>
 //   Вердикт;<VerdictText: "подходит", or "не подходит: " and the first failing requirement>
 //   Купить;<PurchaseText>                      (only when the verdict is "подходит")
+//   Вид нагрузок;<current | power | resistance>
+//   Ток источника (А);<from the supply into the line, feeders apart>
+//   Ток второго источника (А);<signed, positive while it supplies>   (with a second supply)
+//   Ток подпитки в узле K (А);<signed>                               (one per feeder)
+//   Наибольшая длина последнего участка (м);<m or "не ограничено">    (when asked)
+//   Наибольшее число нагрузок;<loads or "не ограничено">              (when asked)
 //   N;Длина Ln (м);Ток нагрузки (А);Сечение (мм²);Напряжение в узле (В);Падение (В);Потери (Вт);
 //     Ток участка (А);Допустимый ток (А);Примечание
 //   <n>;<length>;<current>;<section>;<node voltage>;<drop>;<loss>;<I_k>;<I_z>;<RowNote>
+//   ИП2;<length>;;<section>;;<drop>;<loss>;<current>;<I_z>;<note>   (the second supply's segment)
+//   Ф K;<length>;;<section>;;<drop>;<loss>;<current>;<I_z>;<note>   (each feeder)
+//
+// Currents of segments carry their sign: positive away from the supply.
+// With no operating point on the cables the verdict says so and no figure
+// of the line is written.
 //
 // Numbers are NumberToText, never cut; a value that does not exist (no size
 // large enough, no rating, no protection that fits, nothing checked) is an
@@ -42,6 +54,8 @@ struct CheckCsv {
     ::Job Job;
     ChosenCableCheck Check;  // ran (no Stop)
     std::string Conditions;  // InstallationText
+    WiringPlan Plan;         // as the check ran it
+    GrowthAnswers Growth;    // the questions asked, answered
 };
 
 std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark = true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <vector>
 
 namespace {
@@ -89,15 +90,21 @@ public:
     {
     }
 
-    [[nodiscard]] Point Of(double section) const
+    [[nodiscard]] Point Of(double section)
     {
         Point point;
         point.Section = section;
         if (!(section > 0))
             return point;
-        const NetworkSolution solution = SolveNetwork(WireLine(line_, plan_, section, resistance_));
+        // Started from the operating point on the closest thicker cable
+        // solved so far: the same fall, fewer steps.
+        SolveLimits limits;
+        if (const auto thicker = solved_.lower_bound(section); thicker != solved_.end())
+            limits.Start = thicker->second;
+        const NetworkSolution solution = SolveNetwork(WireLine(line_, plan_, section, resistance_), limits);
         if (solution.Outcome != SolveOutcome::Solved)
             return point;
+        solved_[section] = solution.Voltage;
         point.Usable = true;
         point.Value = HUGE_VAL;
         for (int n = 1; n <= static_cast<int>(line_.Current.size()); ++n) {
@@ -112,6 +119,7 @@ private:
     const WiringPlan& plan_;
     double minimum_;
     const LoopResistance& resistance_;
+    std::map<double, std::vector<double>> solved_;  // section: its operating point's voltages
 };
 
 }  // namespace
@@ -149,7 +157,7 @@ std::optional<double> ExactRequiredSection(const TypedLine& line, const WiringPl
     // fixed-point iteration from the same start stays above the one on the
     // thinner cable at every step. So the lowest load's margin above the
     // minimum rises with the section, and its root is found by bracketing.
-    const Margin margin(line, plan, minimum, resistance);
+    Margin margin(line, plan, minimum, resistance);
     double low = 0;
     double high = 0;
     if (!HasOwnFeederSections(plan)) {

@@ -140,14 +140,20 @@ public:
             for (const auto& [i, aik] : row)
                 next.emplace(offDiagonal[At(i)].size(), i);
         }
+        // The forward sweep's multipliers, divided once rather than in every solve.
+        multiplier_.resize(below_.size());
+        for (const int k : order_) {
+            for (const auto& [i, aik] : below_[At(k)])
+                multiplier_[At(k)].emplace_back(i, aik / pivot_[At(k)]);
+        }
     }
 
     // x with A x = b.
     [[nodiscard]] std::vector<Real> Solve(std::vector<Real> b) const
     {
         for (const int k : order_) {
-            for (const auto& [i, aik] : below_[At(k)])
-                b[At(i)] -= aik / pivot_[At(k)] * b[At(k)];
+            for (const auto& [i, lik] : multiplier_[At(k)])
+                b[At(i)] -= lik * b[At(k)];
         }
         std::vector<Real> x(b.size(), 0);
         for (auto k = order_.rbegin(); k != order_.rend(); ++k) {
@@ -161,8 +167,9 @@ public:
 
 private:
     std::vector<int> order_;
-    std::vector<Real> pivot_;                               // by unknown, after elimination
-    std::vector<std::vector<std::pair<int, Real>>> below_;  // the row of each unknown when eliminated
+    std::vector<Real> pivot_;                                    // by unknown, after elimination
+    std::vector<std::vector<std::pair<int, Real>>> below_;       // the row of each unknown when eliminated
+    std::vector<std::vector<std::pair<int, Real>>> multiplier_;  // below_ over the unknown's pivot
 };
 
 class Solver {
@@ -206,6 +213,10 @@ public:
         // The start: every power load off, so every node at its no-load
         // voltage.
         std::vector<Real> voltage = Voltages(std::vector<Real>(freeClusters_.size(), 0));
+        if (powerLoads && limits.Start.size() == voltage.size()) {
+            for (std::size_t n = 0; n < voltage.size(); ++n)
+                voltage[n] = std::min(voltage[n], static_cast<Real>(limits.Start[n]));
+        }
         std::vector<Real> drawn = PowerCurrents(voltage, false);
         solution.Iterations = 1;
         // The iteration: each power load draws P / V at the last voltages.

@@ -31,6 +31,12 @@ struct SolveLimits {
     std::vector<double> Floor;
     // The iteration ends once no node voltage changes by this much.
     double Tolerance = 1e-12;  // V
+    // Per node, the voltages the iteration starts from (empty: every node at
+    // its no-load voltage): those of an operating point of the same network
+    // with no segment's resistance larger, as on a thicker cable. They lie at
+    // or above every operating point of this one, so the voltages still fall
+    // monotonically from them.
+    std::vector<double> Start;
 };
 
 struct NetworkSolution {

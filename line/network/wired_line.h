@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "line/network/network.h"
@@ -55,6 +56,11 @@ using LoopResistance = std::function<long double(long double loopMetres, double 
 // 0,01855 Ohm mm²/m.
 long double TableLoopResistance(long double loopMetres, double section);
 
+// The word for a kind of load in job files and on the command line:
+// "current", "power", "resistance"; and the kind a word names.
+const char* LoadKindWord(LoadKind kind);
+std::optional<LoadKind> LoadKindOfWord(std::string_view word);
+
 // The node of the second supply, and of nothing when there is none.
 int SecondSupplyNode(const TypedLine& line);
 
@@ -68,7 +74,27 @@ LoadKind KindOf(const WiringPlan& plan, int row);
 // with the line's.
 bool HasOwnFeederSections(const WiringPlan& plan);
 
+// Whether the plan leaves the line a chain of fixed currents fed from its
+// start alone, for the line's rows.
+bool IsPlainChain(const WiringPlan& plan, int rows);
+
 // The network on one cable of section mm² for every segment, the second
 // supply's and the feeders' without a section of their own.
 Network WireLine(const TypedLine& line, const WiringPlan& plan, double section,
                  const LoopResistance& resistance = TableLoopResistance);
+
+// The cables of a network whose rows may have sections of their own.
+struct WiredSections {
+    std::vector<double> Rows;  // mm², index 0 = row 1
+    double Line = 0;           // mm², the second supply's segment and the feeders without their own
+};
+
+// As above, each row's segment on its own section.
+Network WireLine(const TypedLine& line, const WiringPlan& plan, const WiredSections& sections,
+                 const LoopResistance& resistance = TableLoopResistance);
+
+// The index in WireLine's segments of each feeder of the plan (-1 for one
+// left out: its node is not a row of the line), and of the second supply's
+// segment (-1 without one).
+std::vector<int> FeederSegments(const TypedLine& line, const WiringPlan& plan);
+int SecondSupplySegment(const TypedLine& line, const WiringPlan& plan);

@@ -226,8 +226,10 @@ void CliProcessTest::runs_data()
         << QByteArray();
     QTest::newRow("check overloaded cable")
         << QStringList{"--check", heavy, "--cable", "1,5", comma} << QByteArray() << 0
-        << QByteArrayList{";20;16,5;перегрузка\r\n", "\r\nВердикт;\"не подходит: перегрузка участка 1: 20 А при "
-                                                     "допустимом 16,5 А; подходит сечение 2,5 мм²\"\r\nN;"}
+        << QByteArrayList{";20;16,5;перегрузка\r\n",
+                          "\r\nВердикт;\"не подходит: перегрузка участка 1: 20 А при "
+                          "допустимом 16,5 А; подходит сечение 2,5 мм²\"\r\nВид нагрузок;current\r\n"
+                          "Ток источника (А);20\r\nN;"}
         << QByteArray();
     QTest::newRow("check installation")
         << QStringList{"--check",      heavy,         "--method", "C",         "--insulation",

@@ -162,6 +162,8 @@ TEST(CheckJobCommand, TakesTheSmallestStandardSizeAndWritesTheReport)
               "0,01855 Ом·мм²/м, автоматический выключатель\r\n"
               "Вердикт;подходит\r\n"
               "Купить;2×4 мм², медь, 50 м, автоматический выключатель 6 А\r\n"
+              "Вид нагрузок;current\r\n"
+              "Ток источника (А);5\r\n"
               "N;Длина Ln (м);Ток нагрузки (А);Сечение (мм²);Напряжение в узле (В);Падение (В);Потери (Вт);"
               "Ток участка (А);Допустимый ток (А);Примечание\r\n"
               "1;10;1;4;11,53625;0,46375;2,31875;5;30;\r\n"
@@ -207,6 +209,8 @@ TEST(CheckJobCommand, WithoutCurrentTellsThereAreNoLoadsAndChecksNoRows)
                                          "Отключение КЗ в конце линии;\r\n"
                                          "Условия прокладки;способ B2, ПВХ, воздух 30 °C, цепей в пучке 1, медь, "
                                          "удельное сопротивление 0,01855 Ом·мм²/м, автоматический выключатель\r\n"
+                                         "Вид нагрузок;current\r\n"
+                                         "Ток источника (А);\r\n"
                                          "N;Длина Ln (м);Ток нагрузки (А);Сечение (мм²);Напряжение в узле (В);"
                                          "Падение (В);Потери (Вт);Ток участка (А);Допустимый ток (А);Примечание\r\n"));
 }
@@ -287,7 +291,7 @@ TEST(CheckJobCommand, GivenCableThatOverloadsIsMarkedAndNoProtectionFits)
     EXPECT_TRUE(report.Messages.empty());
     ASSERT_TRUE(report.Output.has_value());
     EXPECT_NE(report.Output->find("\r\nВердикт;\"не подходит: перегрузка участка 1: 20 А при допустимом 16,5 А; "
-                                  "подходит сечение 2,5 мм²\"\r\nN;"),
+                                  "подходит сечение 2,5 мм²\"\r\nВид нагрузок;current\r\nТок источника (А);20\r\nN;"),
               std::string::npos)
         << *report.Output;
     EXPECT_NE(report.Output->find("\r\nНоминальный ток защиты (А);\r\n"), std::string::npos);

@@ -110,6 +110,23 @@ TEST(NetworkSolverTest, ConverterRunsAtItsOperatingPointOrHasNone)
     }
 }
 
+TEST(NetworkSolverTest, StartsFromAThickerCablesOperatingPoint)
+{
+    // Five 6 W devices on 0,0742 Ohm segments, and the same on a cable 1 %
+    // thicker: from its operating point the thinner one reaches its own in
+    // fewer steps, and the same.
+    const Network thin = Chain(12, 5, 0.0742, {LoadKind::Power, 6});
+    const NetworkSolution thick = SolveNetwork(Chain(12, 5, 0.0742 / 1.01, {LoadKind::Power, 6}));
+    const NetworkSolution cold = SolveNetwork(thin);
+    SolveLimits limits;
+    limits.Start = thick.Voltage;
+    const NetworkSolution warm = SolveNetwork(thin, limits);
+    ASSERT_EQ(warm.Outcome, SolveOutcome::Solved);
+    EXPECT_LT(warm.Iterations, cold.Iterations);
+    for (std::size_t n = 0; n < cold.Voltage.size(); ++n)
+        EXPECT_NEAR(warm.Voltage[n], cold.Voltage[n], 1e-11) << "node " << n;
+}
+
 TEST(NetworkSolverTest, StopsOnceANodeIsBelowItsFloor)
 {
     // Five 6 W devices 10 m apart on 12 V; the floor of 10,8 V is broken
