@@ -256,7 +256,7 @@ private:
         int LastRow = 0;
         std::vector<ReportRejection> Rejected;
         std::string Fault;
-        Installation CableInstallation;
+        Installation CableInstallation;  // the installation in force when it ended
     };
     KeptCalculation calculated_;
     ChartWindow* chartWindow_ = nullptr;
@@ -282,7 +282,7 @@ private:
     void PlaceCableCheck();
 
     // The answer line: empty until a "Расчет" or a job opened; then the cable
-    // check of the last calculation (AnswerCheck, again on every cable chosen
+    // check of the last calculation (CheckAnswer, again on every cable chosen
     // and installation changed) and whether the texts or the installation
     // changed after it (ShowAnswer, on every text entered).
     void CheckAnswer();
