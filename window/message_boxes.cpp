@@ -15,6 +15,13 @@ void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text)
 
 }  // namespace
 
+QString Sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text + u'.';
+}
+
 void ShowWarningBox(QWidget* parent, const QString& text)
 {
     ShowBox(QMessageBox::Warning, parent, text);

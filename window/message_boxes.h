@@ -7,10 +7,14 @@ class QWidget;
 // The window's own modal boxes, captioned with the application title, their
 // texts plain.
 
+// A reason, "строка 12: кавычки не закрыты", as a sentence of a box's text.
+QString Sentence(QString text);
+
 // Something could not be done (a file refused, a save that failed).
 void ShowWarningBox(QWidget* parent, const QString& text);
 
-// Something done differently from what was asked (texts rejected, cells left out).
+// Something the user should know: what was done differently from what was
+// asked (texts rejected, cells left out), where a file was written.
 void ShowNoticeBox(QWidget* parent, const QString& text);
 
 enum class SaveChangesAnswer { Save, Discard, Cancel };

@@ -1,5 +1,7 @@
 #include "line/report/report_title.h"
 
+#include "line/text/file_name_from_title.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text)
@@ -23,12 +25,10 @@ std::vector<ReportField> TitleFields(const JobTitle& title, const std::string& p
             fields.push_back({label, std::move(text)});
         }
     }
-    std::string date = Trimmed(title.Date);
-    if (date.empty()) {
-        date = printedAt.substr(0, printedAt.find(' '));
-    }
-    if (!date.empty()) {
+    if (std::string date = Trimmed(title.Date); !date.empty()) {
         fields.push_back({"Дата расчета", std::move(date)});
+    } else if (!printedAt.empty()) {
+        fields.push_back({"Дата печати", printedAt.substr(0, printedAt.find(' '))});
     }
     return fields;
 }
@@ -39,4 +39,10 @@ std::string DocumentTitle(const ReportContent& content)
         return object;
     }
     return content.JobFileName.empty() ? SheetHeading : content.JobFileName;
+}
+
+std::string ProposedFileName(const JobTitle& title)
+{
+    std::string name = FileNameFromTitle(Trimmed(title.Object));
+    return name.empty() ? SheetHeading : name;
 }

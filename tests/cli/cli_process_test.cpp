@@ -717,8 +717,8 @@ void CliProcessTest::reportWithAnUnreachableDisplay()
     QVERIFY(text.contains("Требуемое сечение: 2,79 мм²"));
     QVERIFY(text.contains("Кабель: 4 мм²"));
     QVERIFY(text.contains("ПОДХОДИТ 2×4 мм², медь, способ B2 — подходит"));
-    // Without a date of its own the job is dated the day it is printed.
-    QVERIFY(QRegularExpression(R"(Дата расчета: \d\d\.\d\d\.\d{4})").match(text).hasMatch());
+    // Without a date of its own the sheet gives the day it is printed.
+    QVERIFY(QRegularExpression(R"(Дата печати: \d\d\.\d\d\.\d{4})").match(text).hasMatch());
     QVERIFY(QRegularExpression(R"(напечатано \d\d\.\d\d\.\d{4} \d\d:\d\d — страница 1 из 1)").match(text).hasMatch());
     QCOMPARE(PdfInfo(pdf, "Pages"), "1");
     QCOMPARE(PdfInfo(pdf, "Title"), "пять нагрузок.csv");

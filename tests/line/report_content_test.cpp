@@ -125,6 +125,30 @@ TEST_F(ReportContentTest, FirstWorkedExample)
     }
 }
 
+// The cable's rows give each segment's length as typed, not as the
+// difference of two running distances ("6,709999…").
+TEST_F(ReportContentTest, CableRowsHaveTheTypedLengths)
+{
+    const auto run = Calculated("24", "20", {"100,3;1", "6,71;1", "0,1;1", "0,7;1"});
+    const ReportContent report = BuildReport(run->State, run->Texts, {});
+    std::vector<std::string> lengths;
+    for (const ReportLoad& load : report.Loads) {
+        lengths.push_back(load.Length);
+    }
+    EXPECT_EQ(lengths, (std::vector<std::string>{"100,3", "6,71", "0,1", "0,7"}));
+
+    std::vector<std::string> rows(1000);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = "0," + std::to_string(i % 9 + 1) + ";0,01";
+    }
+    const auto many = Calculated("24", "12", rows);
+    const ReportContent thousand = BuildReport(many->State, many->Texts, {});
+    ASSERT_EQ(thousand.Loads.size(), 1000u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(thousand.Loads[i].Length, rows[i].substr(0, 3)) << i + 1;
+    }
+}
+
 TEST_F(ReportContentTest, SkippedRowIsListedWithoutResultsAndNotCharted)
 {
     // Row 5 has no current: once rows 1 to 4 have used up the current, row 5

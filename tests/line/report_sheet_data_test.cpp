@@ -35,10 +35,10 @@ protected:
     CommaSeparator comma;
 };
 
-TEST_F(ReportSheetDataTest, TitleFieldsLeaveEmptyOnesOutAndDateTheJobWhenItHasNoDate)
+TEST_F(ReportSheetDataTest, TitleFieldsLeaveEmptyOnesOutAndGiveThePrintDateWhenTheJobHasNoDate)
 {
     const std::vector<ReportField> blank = TitleFields({}, "01.02.2025 09:05");
-    EXPECT_EQ(blank, (std::vector<ReportField>{{"Дата расчета", "01.02.2025"}}));
+    EXPECT_EQ(blank, (std::vector<ReportField>{{"Дата печати", "01.02.2025"}}));
     EXPECT_TRUE(TitleFields({}, "").empty());
 
     const JobTitle title{"Склад", "  ", "ИП Петров", "Иванов", "15.12.2026"};
@@ -56,6 +56,15 @@ TEST_F(ReportSheetDataTest, DocumentTitleIsTheObjectElseTheFileElseTheHeading)
     EXPECT_EQ(DocumentTitle(content), "участок.csv");
     content.Title.Object = "Склад";
     EXPECT_EQ(DocumentTitle(content), "Склад");
+}
+
+TEST_F(ReportSheetDataTest, ProposedFileNameIsTheObjectMadeSafeElseTheHeading)
+{
+    const auto object = [](const std::string& text) { return JobTitle{text, "Заказчик", "", "", ""}; };
+    EXPECT_EQ(ProposedFileName({}), SheetHeading);
+    EXPECT_EQ(ProposedFileName(object(" / ")), "_");
+    EXPECT_EQ(ProposedFileName(object(" ... ")), SheetHeading);
+    EXPECT_EQ(ProposedFileName(object("  Склад, ул. Ленина, д. 5/2 ")), "Склад, ул. Ленина, д. 5_2");
 }
 
 TEST_F(ReportSheetDataTest, AssumptionsNameEveryChoiceOfTheCheck)

@@ -1,12 +1,13 @@
 #pragma once
 
 // The fixture of the tests that drive the main window: a new window, shown and
-// active, for every test, with the decimal comma. Every message box is closed
+// active, for every test, with the decimal comma and no settings kept. Every message box is closed
 // at once, so no test can hang on one; a test that expects boxes takes their
 // texts, and a box left over fails the test, as does an exception that left a
 // handler without the handler guard.
 
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 #include <QtTest>
 
@@ -49,6 +50,8 @@ protected slots:
     void init()
     {
         lastResortCatchesBefore_ = TApplication::LastResortCatches();
+        // No folder or recent job of another test.
+        QSettings(QStringLiteral("line"), QStringLiteral("line")).clear();
         boxes = std::make_unique<ModalBoxWatcher>();
         form = std::make_unique<TForm1>();
         QVERIFY(ShowActive(*form));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QStringEncoder>
@@ -865,6 +866,84 @@ private slots:
         form->OpenJobAtStart(write("пять.csv", FiveRows));
         QCOMPARE(shownTitle(), "пять.csv");
         QCOMPARE(form->StringGrid1->Cell(6, 5), "0,627409");
+    }
+
+    // Without a job file the dialogs start in the folder last used, kept
+    // between windows, and "Сохранить как" proposes the object's name made a
+    // file's name, else the sheet's heading.
+    void dialogsStartInTheLastFolderWithTheObjectsName()
+    {
+        QStringList seen;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                const auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                seen << dialog->directory().absolutePath() + " | " + (name != nullptr ? name->text() : "?");
+                dialog->reject();
+            }
+        });
+        closer.start();
+
+        QVERIFY(!form->SaveJobAs());
+        QCOMPARE(seen, QStringList{QDir::homePath() + " | Расчет линии питания.line.csv"});
+
+        QVERIFY(form->OpenJobFile(write("пять.csv", FiveRows)));
+        form->NewJob();
+        form = std::make_unique<TForm1>();
+        QVERIFY(ShowActive(*form));
+        seen.clear();
+        form->Actions.Open->trigger();
+        form->SetTitle({"Склад, ул. Ленина, д. 5/2", "", "", "", ""});
+        QVERIFY(!form->SaveJobAs());
+        form->Actions.SavePdf->trigger();
+        QCOMPARE(seen, QStringList({folder->path() + " | ", folder->path() + " | Склад, ул. Ленина, д. 5_2.line.csv",
+                                    folder->path() + " | Склад, ул. Ленина, д. 5_2.pdf"}));
+        // Closed without the question.
+        form->SetTitle({});
+    }
+
+    // "Недавние": the last eight jobs opened or saved, the newest first, kept
+    // between windows; a job that is gone leaves the list with a message.
+    void recentJobsListTheLastEight()
+    {
+        QCOMPARE(form->MenuActions().indexOf(form->Actions.Recent), 2);
+        QCOMPARE(form->Actions.Recent->text(), "Недавние");
+        QVERIFY(!form->Actions.Recent->isEnabled());
+        QStringList paths;
+        for (int n = 1; n <= 9; ++n)
+            paths.prepend(write(QStringLiteral("участок %1.csv").arg(n), FiveRows));
+        for (qsizetype i = paths.size() - 1; i >= 0; --i)
+            QVERIFY(form->OpenJobFile(paths[i]));
+        // Opening one again moves it first; saving counts too.
+        QVERIFY(form->OpenJobFile(paths[4]));
+        QVERIFY(form->SaveJobFile(pathOf("сохраненный.line.csv")));
+        QStringList expected{pathOf("сохраненный.line.csv"), paths[4]};
+        for (const QString& path : paths.mid(0, 7)) {
+            if (path != paths[4])
+                expected << path;
+        }
+        form = std::make_unique<TForm1>();
+        QVERIFY(ShowActive(*form));
+        const auto entries = [this] {
+            QStringList texts;
+            for (const QAction* entry : form->Actions.Recent->menu()->actions())
+                texts << QDir::fromNativeSeparators(entry->text());
+            return texts;
+        };
+        QCOMPARE(entries(), expected);
+
+        QVERIFY(QFile::remove(paths[0]));
+        form->Actions.Recent->menu()->actions().at(2)->trigger();
+        QCOMPARE(takeBoxTexts(), QStringList{"Задание «" + QDir::toNativeSeparators(paths[0]) +
+                                             "» не найдено и убрано из списка недавних."});
+        QCOMPARE(form->JobPath(), QString());
+        expected.removeAt(2);
+        QCOMPARE(entries(), expected);
+
+        form->Actions.Recent->menu()->actions().at(1)->trigger();
+        QCOMPARE(form->JobPath(), paths[4]);
+        QCOMPARE(entries().first(), paths[4]);
     }
 
     // "Сохранить как" proposes the job files' own extension; a name that

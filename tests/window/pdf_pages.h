@@ -36,6 +36,29 @@ inline QString PdfText(const QString& path, bool layout = false)
     return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), arguments));
 }
 
+// The PDF's document information as pdfinfo prints it: "Title", "Pages", …
+inline QString PdfInfo(const QString& pdf, const QString& key)
+{
+    const QStringList lines = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf})).split(u'\n');
+    for (const QString& line : lines) {
+        if (line.startsWith(key + u':'))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
+}
+
+// What "qpdf --check" finds wrong with the file: empty when it finds it sound.
+inline QString QpdfProblems(const QString& pdf)
+{
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!check.waitForFinished(60000))
+        return QStringLiteral("qpdf did not finish");
+    return check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0
+               ? QString()
+               : QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+}
+
 // Every run of white space as one space, so that wrapped text reads as one line.
 inline QString Simplified(const QString& text)
 {

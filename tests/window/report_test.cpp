@@ -81,17 +81,6 @@ QStringList LoadTokens(const ReportLoad& load)
     return tokens;
 }
 
-// The PDF's document information as pdfinfo prints it: "Title", "Pages", …
-QString PdfInfo(const QString& pdf, const QString& key)
-{
-    const QStringList lines = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf})).split(u'\n');
-    for (const QString& line : lines) {
-        if (line.startsWith(key + u':'))
-            return line.mid(key.size() + 1).trimmed();
-    }
-    return {};
-}
-
 JobTitle FullTitle()
 {
     return {"Склад № 3, ул. Заводская, 12", "ООО «Ромашка»", "ИП Петров", "Иванов И. И.", ""};
@@ -142,7 +131,7 @@ private slots:
         const QString text = Simplified(PdfText(pdf));
         for (const char* expected : {
                  "Расчет линии питания",
-                 "Дата расчета: 01.02.2025",
+                 "Дата печати: 01.02.2025",
                  "напечатано 01.02.2025 09:05 — страница 1 из 1",
                  "Выходное напряжение источника питания: 12 В",
                  "Минимальное напряжение питания последней нагрузки: 10 В",
@@ -176,7 +165,7 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Файл задания")));
         QVERIFY(!text.contains(QStringLiteral("НЕ ПОДХОДИТ")));
         // An empty title block leaves its lines out, the date aside.
-        for (const char* absent : {"Объект", "Заказчик", "Монтажная организация"})
+        for (const char* absent : {"Объект:", "Заказчик:", "Монтажная организация:"})
             QVERIFY2(!text.contains(QString::fromUtf8(absent)), absent);
 
         QList<QStringList> lines;
@@ -427,6 +416,71 @@ private slots:
         QVERIFY2(bold > plain * 1.15, qPrintable(QStringLiteral("%1 %2").arg(bold).arg(plain)));
     }
 
+    // The cable's rows give the lengths as typed: no running distance
+    // subtracted again ("6,709999…"), no row wrapped for it, so that 1000
+    // rows of 0,1 to 0,9 m take the pages of 1000 rows of whole metres.
+    void cableRowsHaveTheTypedLengths()
+    {
+        const ReportContent content = JobReport("S;12\nM;10\nC;2\nN;L;I\n1;100,3;0,1\n2;6,71;0,1\n");
+        QCOMPARE(content.Loads.at(1).Length, "6,71");
+        const QString pdf = dir_.filePath(QStringLiteral("6,71.pdf"));
+        QCOMPARE(WriteReportPdf(pdf, content), QString());
+        QList<QStringList> lines;
+        for (const QList<QStringList>& page : PageLines(PdfText(pdf, true)))
+            lines += page;
+        QVERIFY(lines.contains(LoadTokens(content.Loads.at(1))));
+        QVERIFY(!PdfText(pdf).contains(QStringLiteral("6,709")));
+
+        // Lengths of "0,1" to "0,9" m, or of "1" to "9" m.
+        const auto thousand = [](const std::string& lengthStart) {
+            std::string text = "S;48\nM;36\nC;1000\nN;L;I\n";
+            for (int n = 1; n <= 1000; ++n)
+                text += std::to_string(n) + ";" + lengthStart + std::to_string(1 + n % 9) + ";0,01\n";
+            return text;
+        };
+        const QString tenths = dir_.filePath(QStringLiteral("tenths.pdf"));
+        const QString metres = dir_.filePath(QStringLiteral("metres.pdf"));
+        QCOMPARE(WriteReportPdf(tenths, JobReport(thousand("0,"))), QString());
+        QCOMPARE(WriteReportPdf(metres, JobReport(thousand(""))), QString());
+        QCOMPARE(PdfInfo(tenths, QStringLiteral("Pages")), PdfInfo(metres, QStringLiteral("Pages")));
+    }
+
+    // Nothing of the sheet is cut: a long name on the signature line, a long
+    // note of a row; the customer signs too, and a unit keeps to its figure.
+    void nothingIsCut()
+    {
+        ReportChoices choices;
+        choices.Title = FullTitle();
+        choices.Title.DrawnUpBy = "Константинопольский А. В.";
+        choices.Title.Customer = "Староконстантиновский-Преображенский Б. Г.";
+        choices.Cable = CableSize{0.5, ""};
+        const QString pdf = dir_.filePath(QStringLiteral("uncut.pdf"));
+        QCOMPARE(WriteReportPdf(pdf, JobReport(FiveRows, choices)), QString());
+        const QString text = Simplified(PdfText(pdf));
+        QVERIFY2(text.contains(QStringLiteral("нет допустимого тока для способа прокладки")), qPrintable(text));
+        QVERIFY(!text.contains(QChar(0x2026)));
+        // The title block's and the signature lines'.
+        QCOMPARE(text.count(QStringLiteral("Константинопольский А. В.")), 2);
+        QCOMPARE(text.count(QStringLiteral("Староконстантиновский-Преображенский Б. Г.")), 2);
+
+        const QStringList lines = PdfText(pdf, true).split(u'\n', Qt::SkipEmptyParts);
+        qsizetype customer = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (Tokens(lines[i]).value(0) == QStringLiteral("Заказчик"))
+                customer = i;
+        }
+        QVERIFY(customer > 0);
+        QVERIFY(lines.mid(customer).join(u' ').contains(QStringLiteral("подпись")));
+        // "…последней нагрузки: 10 В" wraps, its unit with its figure: no
+        // line holds a unit alone.
+        const QString layout = PdfText(pdf, true);
+        QVERIFY(layout.contains(QRegularExpression(QStringLiteral("нагрузки:\\s*\\n\\s*10 В\\n"))));
+        QVERIFY(!layout.contains(
+            QRegularExpression(QStringLiteral("^\\s*(В|А|м|Вт|мм²|%)\\s*$"), QRegularExpression::MultilineOption)));
+        const QString problems = QpdfProblems(pdf);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
     // A five-row job with the whole title block and a change after the
     // calculation keeps to one page.
     void fiveRowsKeepToOnePage()
@@ -469,13 +523,16 @@ private slots:
     }
 
     // Titles and authors that read as PDF syntax, or whose UTF-16 bytes do,
-    // leave a file that qpdf finds sound and whose information is as given.
+    // or that no page could hold, leave a file that qpdf finds sound and
+    // whose information is as given; the title block cuts a title too long.
     void hostileDocumentInformation()
     {
         const QString creatorInUtf16 =
             QString::fromUtf16(u"\u0A2F\u4372\u6561\u746F\u7220");  // "\n/Creator " in UTF-16BE
+        const QString endless = QStringLiteral("Склад (3) >> /Title ").repeated(500).trimmed();
         const QString titles[] = {QStringLiteral("a)\n/Creator (b) >> trailer startxref %%EOF"), creatorInUtf16,
-                                  QStringLiteral("\\(\\) ( <FEFF> /Author")};
+                                  QStringLiteral("\\(\\) ( <FEFF> /Author"), endless,
+                                  QStringLiteral("Склад\x01\x7f/\\:*?\"<>|")};
         int n = 0;
         for (const QString& title : titles) {
             ReportChoices choices;
@@ -484,14 +541,19 @@ private slots:
             choices.Title.DrawnUpBy = "Иванов (И. И.) >> /Creator " + std::to_string(++n);
             const QString pdf = dir_.filePath(QStringLiteral("hostile %1.pdf").arg(n));
             QCOMPARE(WriteReportPdf(pdf, JobReport(FiveRows, choices)), QString());
-            QProcess check;
-            check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-            QVERIFY(check.waitForFinished(60000));
-            QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+            const QString problems = QpdfProblems(pdf);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
             QCOMPARE(PdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("Иванов (И. И.) >> /Creator %1").arg(n));
-            if (!title.contains(u'\n'))
+            if (!title.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]"))))
                 QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), title);
         }
+        // The title block holds three lines of the endless title, then "…".
+        const QString cut = Simplified(PdfText(dir_.filePath(QStringLiteral("hostile 4.pdf"))));
+        QVERIFY(cut.contains(QStringLiteral("Объект: Склад (3) >> /Title Склад")));
+        QVERIFY(cut.contains(QChar(0x2026)));
+        QVERIFY(cut.count(QStringLiteral("/Title")) < 40);
+        QCOMPARE(PdfInfo(dir_.filePath(QStringLiteral("hostile 4.pdf")), QStringLiteral("Pages")),
+                 PdfInfo(dir_.filePath(QStringLiteral("hostile 5.pdf")), QStringLiteral("Pages")));
     }
 
     void fontsAreEmbedded()

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +32,7 @@
 #include "window/report/report_sheet.h"
 #include "window/title/title_dialog.h"
 
+#include "modal_box_watcher.h"
 #include "pdf_pages.h"
 #include "window_test_main.h"
 
@@ -97,7 +101,7 @@ QString TextWithoutDate(const QString& pdf)
 {
     QStringList lines = PdfText(pdf).split(u'\n');
     lines.removeIf([](const QString& line) {
-        return line.startsWith(QStringLiteral("Дата расчета:")) || line.contains(QStringLiteral("напечатано"));
+        return line.startsWith(QStringLiteral("Дата печати:")) || line.contains(QStringLiteral("напечатано"));
     });
     return lines.join(u'\n');
 }
@@ -490,11 +494,106 @@ private slots:
         QCOMPARE(form->CurrentReport().Title, form->Title);
     }
 
+    // "Сохранить PDF…" proposes the object's name in the job's folder,
+    // writes the sheet with the document information "line --report" gives
+    // it and says where it went.
+    void savePdfWritesTheSheetAndSaysWhere()
+    {
+        QCOMPARE(form->Actions.SavePdf->text(), QStringLiteral("Сохранить PDF…"));
+        QTemporaryDir dir;
+        QVERIFY(form->OpenJobFile(WriteJob(dir, QStringLiteral("пять.csv"), FiveRows)));
+        form->SetTitle({"Склад, ул. Ленина, д. 5/2", "", "", "Иванов (И. И.) >> /Creator", ""});
+        QString proposed;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog == nullptr ? nullptr : dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr || !dialog->isVisible())
+                return;
+            answer.stop();
+            proposed = QDir(dialog->directory().absolutePath()).filePath(name->text());
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        answer.start();
+        ModalBoxWatcher boxes;
+        form->Actions.SavePdf->trigger();
+
+        const QString pdf = dir.filePath(QStringLiteral("Склад, ул. Ленина, д. 5_2.pdf"));
+        QCOMPARE(proposed, pdf);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.front().text, QStringLiteral("PDF сохранен:\n") + QDir::toNativeSeparators(pdf));
+        const QString problems = QpdfProblems(pdf);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Склад, ул. Ленина, д. 5/2"));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("Иванов (И. И.) >> /Creator"));
+        QVERIFY(Simplified(PdfText(pdf)).contains(QStringLiteral("Объект: Склад, ул. Ленина, д. 5/2")));
+        form->SetTitle({});
+    }
+
+    // "Предварительный просмотр…" shows the sheet's pages in Qt's preview.
+    void previewShowsTheSheet()
+    {
+        QCOMPARE(form->Actions.Preview->text(), QStringLiteral("Предварительный просмотр…"));
+        QVERIFY(form->MenuActions().contains(form->Actions.Preview));
+        QString caption;
+        int pages = -1;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            closer.stop();
+            caption = dialog->windowTitle();
+            const auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            pages = preview != nullptr ? preview->pageCount() : -2;
+            dialog->reject();
+        });
+        closer.start();
+        form->Actions.Preview->trigger();
+        QCOMPARE(caption, QStringLiteral("Предварительный просмотр"));
+        QCOMPARE(pages, 1);
+    }
+
     void ctrlPOpensThePrintDialog()
     {
         DialogCloser closer;
         QTest::keyClick(form->Edit1, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(closer.seen, QStringList{QStringLiteral("QPrintDialog Печать")});
+    }
+
+    // Printed to a file from the print dialog, the sheet gets the document
+    // information "Сохранить PDF…" gives it, and the user is told where.
+    void printToFileGivesTheDocumentInformation()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("в файл.pdf"));
+        form->SetTitle({"Склад, ул. Ленина, д. 5/2", "", "", "Иванов И. И.", ""});
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* printers = dialog == nullptr ? nullptr : dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog == nullptr ? nullptr : dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (printers == nullptr || file == nullptr)
+                return;
+            answer.stop();
+            // "Печать в файл (PDF)", the last printer.
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            dialog->accept();
+        });
+        answer.start();
+        ModalBoxWatcher boxes;
+        form->Actions.Print->trigger();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.front().text, QStringLiteral("PDF сохранен:\n") + QDir::toNativeSeparators(pdf));
+        const QString problems = QpdfProblems(pdf);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Склад, ул. Ленина, д. 5/2"));
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("Иванов И. И."));
+        form->SetTitle({});
     }
 
     // The application's own loop runs until the main window is closed and

@@ -2,6 +2,8 @@
 // runs one test class, so that each class is a test of its own for CTest.
 #include "window_test_main.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -15,6 +17,10 @@ int main(int argc, char* argv[])
 {
     TApplication app(argc, argv);
     PrepareApplication();
+    // The program's settings in a folder of the run's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const auto& classes = WindowTestClasses();
     const auto chosen = argc > 1 ? classes.find(argv[1]) : classes.end();
     if (chosen == classes.end()) {

@@ -37,6 +37,7 @@ class ChartWindow;
 class FormTexts;
 class HelpWindow;
 class QAction;
+class QMenu;
 class QScrollArea;
 
 // The main window: inputs, table, buttons and pictures, and the commands that
@@ -134,8 +135,12 @@ public:
     // the window to its start-up state: the start-up texts, the default
     // installation, an empty title block, no cable chosen and no file.
     void NewJob();
-    // Ctrl+O: asks whether to save the changes, then for a file.
+    // Ctrl+O: asks whether to save the changes, then for a file, starting in
+    // the folder StartFolder gives.
     void OpenJob();
+    // An entry of "Недавние": as OpenJob without the dialog; a file that no
+    // longer exists leaves the list, and a message says so.
+    void OpenRecentJob(const QString& path);
     // Throws FloatFault, after showing the job, when its calculation faults.
     bool OpenJobFile(const QString& path);
     // The file named on the command line, opened in the handler guard.
@@ -145,7 +150,8 @@ public:
     // large to be read back (JobFileSizeProblem) is not written: the message
     // says why and the changes stay unsaved.
     bool SaveJob();
-    // Ctrl+Shift+S.
+    // Ctrl+Shift+S: proposes the job's file, else a name made of the object
+    // (ProposedFileName) in the folder StartFolder gives.
     bool SaveJobAs();
     bool SaveJobFile(const QString& path);
     // The job's file since it was opened or saved, else empty.
@@ -169,6 +175,9 @@ public:
         QAction* Open = nullptr;        // Ctrl+O
         QAction* Save = nullptr;        // Ctrl+S
         QAction* SaveAs = nullptr;      // Ctrl+Shift+S
+        QAction* Recent = nullptr;      // "Недавние": the submenu of RecentJobs
+        QAction* Preview = nullptr;     // "Предварительный просмотр…": Qt's print preview
+        QAction* SavePdf = nullptr;     // "Сохранить PDF…": the report as a PDF file
         QAction* Print = nullptr;       // "Печать…", Ctrl+P: Qt's print dialog for the report
         QAction* Copy = nullptr;        // the table's own: Ctrl+C
         QAction* Paste = nullptr;       // the table's own: Ctrl+V
@@ -245,6 +254,16 @@ private:
     void ShowChart();
     void RefreshChart();
     void Print();
+    void PreviewReport();
+    void SaveReportPdf();
+    // CurrentReport, with what is typed into an open cell editor counted as entered.
+    [[nodiscard]] ReportContent ReportToPrint();
+    // Tells where a PDF was written.
+    void ShowPdfWritten(const QString& path);
+
+    // "Недавние" follows the recent list.
+    void BuildRecentMenu();
+    void ShowRecentJobs();
 
     // The last calculation: its state, the texts the window held when it
     // ended (compared in rows 1 to LastRow), the job file's rejected texts
@@ -312,6 +331,7 @@ private:
     JobDocument document_{TextWindow{}};
     // Between the context menu's groups.
     QList<QAction*> menuSeparators_;
+    QMenu* recentMenu_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     JobDropCatcher* dropCatcher_ = nullptr;
 };

@@ -23,8 +23,11 @@ namespace {
 QList<QList<QAction*>> MenuGroups(const TForm1::FormActions& actions)
 {
     return {
-        {actions.Calculate},           {actions.New, actions.Open, actions.Save, actions.SaveAs, actions.Print},
-        {actions.Copy, actions.Paste}, {actions.CableCheck, actions.Chart, actions.TitleBlock},
+        {actions.Calculate},  // the button's command first
+        {actions.New, actions.Open, actions.Recent, actions.Save, actions.SaveAs, actions.SavePdf, actions.Preview,
+         actions.Print},
+        {actions.Copy, actions.Paste},
+        {actions.CableCheck, actions.Chart, actions.TitleBlock},
         {actions.Help, actions.About},
     };
 }
@@ -54,6 +57,9 @@ void TForm1::BuildActions()
     Actions.Save = command("SaveAction", QStringLiteral("Сохранить"), key(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); });
     Actions.SaveAs = command("SaveAsAction", QStringLiteral("Сохранить как…"), key(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                              [this] { SaveJobAs(); });
+    Actions.SavePdf = command("SavePdfAction", QStringLiteral("Сохранить PDF…"), {}, [this] { SaveReportPdf(); });
+    Actions.Preview =
+        command("PreviewAction", QStringLiteral("Предварительный просмотр…"), {}, [this] { PreviewReport(); });
     Actions.Print = command("PrintAction", QStringLiteral("Печать…"), key(Qt::CTRL | Qt::Key_P), [this] { Print(); });
     Actions.Copy = command("CopyAction", QStringLiteral("Копировать"), QKeySequence::keyBindings(QKeySequence::Copy),
                            [this] { CopyCells(); });
@@ -77,6 +83,7 @@ void TForm1::BuildActions()
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         StringGrid1->addAction(action);
     }
+    BuildRecentMenu();
     for (qsizetype i = 1; i < MenuGroups(Actions).size(); ++i) {
         auto* separator = new QAction(this);
         separator->setSeparator(true);

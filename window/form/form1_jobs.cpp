@@ -18,12 +18,14 @@
 #include "line/jobs/job_file.h"
 #include "line/jobs/job_run.h"
 #include "line/jobs/rejection_notice.h"
+#include "line/report/report_title.h"
 
 #include "window/controls/text_grid.h"
 #include "window/file_io.h"
 #include "window/form/form1.h"
 #include "window/handler_guard.h"
 #include "window/jobs/job_file_dialogs.h"
+#include "window/jobs/job_places.h"
 #include "window/message_boxes.h"
 
 namespace {
@@ -38,17 +40,9 @@ QString RefusalText(const QString& path, const QString& why)
     return QStringLiteral("Не удалось открыть «%1».\n%2").arg(FileName(path), why);
 }
 
-// "строка 12: кавычки не закрыты" as a sentence.
-QString Sentence(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text + u'.';
-}
-
 QString Sentence(const std::string& text)
 {
-    return Sentence(QString::fromStdString(text));
+    return ::Sentence(QString::fromStdString(text));
 }
 
 }  // namespace
@@ -79,9 +73,7 @@ void TForm1::OpenJob()
 {
     if (!MayDiscardChanges())
         return;
-    const QString& shown = document_.Path();
-    const QString folder = shown.isEmpty() ? QDir::homePath() : QFileInfo(shown).absolutePath();
-    const QString path = AskJobFileToOpen(this, folder);
+    const QString path = AskJobFileToOpen(this, StartFolder(document_.Path()));
     if (!path.isEmpty())
         OpenJobFile(path);
 }
@@ -124,6 +116,8 @@ bool TForm1::OpenJobFile(const QString& path)
     ChosenCables = CableChoice::FromKept(file.Job.Cables, DefaultSectionInForce());
     document_.Opened(path, file.HoldsMore, ReportedRejections(*run, file));
     ShowCaption();
+    AddRecentJob(path);
+    ShowRecentJobs();
     // The report, the chart, the cable check and the answer line go on with
     // this job's run.
     KeepCalculation();
@@ -171,7 +165,9 @@ bool TForm1::SaveJob()
 
 bool TForm1::SaveJobAs()
 {
-    const QString path = AskJobFileToSave(this, document_.Path().isEmpty() ? QDir::homePath() : document_.Path());
+    const QString proposed =
+        QDir(StartFolder({})).filePath(QString::fromStdString(ProposedFileName(Title)) + QStringLiteral(".line.csv"));
+    const QString path = AskJobFileToSave(this, document_.Path().isEmpty() ? proposed : document_.Path());
     return !path.isEmpty() && SaveJobFile(path);
 }
 
@@ -204,6 +200,8 @@ bool TForm1::SaveJobFile(const QString& path)
     // The file now holds the texts in force.
     calculated_.Rejected.clear();
     ShowCaption();
+    AddRecentJob(path);
+    ShowRecentJobs();
     return true;
 }
 

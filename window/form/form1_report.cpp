@@ -1,8 +1,10 @@
-// The voltage chart window and the printed report of the main window. Both
-// show the last calculation, of "Расчет" or of a job opened: its state and the
-// table's texts are kept when it ends, and what the window shows now is
-// compared with them.
+// The voltage chart window and the printed report of the main window, printed,
+// previewed or saved as a PDF. Both show the last calculation, of "Расчет" or
+// of a job opened: its state and the table's texts are kept when it ends, and
+// what the window shows now is compared with them.
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -14,6 +16,7 @@
 #include "line/cable/standard_sizes.h"
 #include "line/form/form_texts.h"
 #include "line/report/report_content.h"
+#include "line/report/report_title.h"
 
 #include "window/chart/chart_window.h"
 #include "window/chart/voltage_chart.h"
@@ -21,7 +24,12 @@
 #include "window/error_box.h"
 #include "window/form/form1.h"
 #include "window/handler_guard.h"
+#include "window/jobs/job_file_dialogs.h"
+#include "window/jobs/job_places.h"
+#include "window/message_boxes.h"
 #include "window/report/print_dialog.h"
+#include "window/report/report_pdf.h"
+#include "window/report/report_sheet.h"
 
 // After every calculation, so it shares the grid's texts instead of copying
 // them; the report converts them when it is asked for.
@@ -118,9 +126,44 @@ void TForm1::RefreshChart()
     chartWindow_->SetData(CalculationReport().Chart);
 }
 
+ReportContent TForm1::ReportToPrint()
+{
+    StringGrid1->CommitEditor();
+    return CurrentReport();
+}
+
 void TForm1::Print()
 {
-    // What is typed into an open cell editor counts as entered.
-    StringGrid1->CommitEditor();
-    PrintReportWithDialog(this, CurrentReport());
+    const QString pdf = PrintReportWithDialog(this, ReportToPrint());
+    if (!pdf.isEmpty())
+        ShowPdfWritten(pdf);
+}
+
+void TForm1::PreviewReport()
+{
+    PreviewReportWithDialog(this, ReportToPrint());
+}
+
+void TForm1::SaveReportPdf()
+{
+    ReportContent content = ReportToPrint();
+    const QString proposed = QDir(StartFolder(document_.Path()))
+                                 .filePath(QString::fromStdString(ProposedFileName(Title)) + QStringLiteral(".pdf"));
+    const QString path = AskPdfFileToSave(this, proposed);
+    if (path.isEmpty())
+        return;
+    content.PrintedAt = PrintedAtText(QDateTime::currentDateTime());
+    const QString error = WriteReportPdf(path, content);
+    if (!error.isEmpty()) {
+        ShowWarningBox(
+            this, QStringLiteral("Не удалось сохранить «%1».\n%2").arg(QFileInfo(path).fileName(), Sentence(error)));
+        return;
+    }
+    KeepLastFolder(path);
+    ShowPdfWritten(QFileInfo(path).absoluteFilePath());
+}
+
+void TForm1::ShowPdfWritten(const QString& path)
+{
+    ShowNoticeBox(this, QStringLiteral("PDF сохранен:\n%1").arg(QDir::toNativeSeparators(path)));
 }

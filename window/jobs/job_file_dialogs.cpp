@@ -45,3 +45,15 @@ QString AskJobFileToSave(QWidget* parent, const QString& start)
     }
     return path;
 }
+
+QString AskPdfFileToSave(QWidget* parent, const QString& start)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить PDF"), start);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Qt's file dialogs for job files, showing CSV files (when saving, *.line.csv
-// first). Each returns the path chosen, or empty when the user cancelled.
+// first), and for the sheet's PDF. Each returns the path chosen, or empty when
+// the user cancelled.
 
 // Starts in folder.
 QString AskJobFileToOpen(QWidget* parent, const QString& folder);
@@ -14,3 +15,7 @@ QString AskJobFileToOpen(QWidget* parent, const QString& folder);
 // ".csv" gets ".line.csv", the job files' own; a name ending in ".csv" is
 // kept. An existing file is replaced only when the user agrees.
 QString AskJobFileToSave(QWidget* parent, const QString& start);
+
+// The dialog for the sheet's PDF, starting at start (a file to suggest); a
+// name typed without a suffix gets ".pdf".
+QString AskPdfFileToSave(QWidget* parent, const QString& start);

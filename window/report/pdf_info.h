@@ -12,3 +12,7 @@ QString SheetCreator();
 // (an incremental update of the file); pdf as it is when author is empty or
 // the file's end cannot be read.
 QByteArray WithPdfAuthor(const QByteArray& pdf, const QString& author);
+
+// As WithPdfAuthor, with title too, for a PDF that Qt's printer titled
+// otherwise; an empty text is left out.
+QByteArray WithPdfInfo(const QByteArray& pdf, const QString& title, const QString& author);

@@ -23,3 +23,18 @@ using NewReportPrinter = QPagedPaintDevice* (*)(const QString& documentName, con
 // NewReportPrinter; true once the user accepts it.
 using AskPrintDialog = bool (*)(QPagedPaintDevice& printer, QWidget* parent, const QString& caption);
 #define LINE_ASK_PRINT_DIALOG "LineAskPrintDialog"
+
+// Draws the pages on device; context is the caller's own.
+using PaintPages = void (*)(QPagedPaintDevice& device, void* context);
+
+// Qt's print preview with the given caption for a printer from
+// NewReportPrinter: paint draws the pages whenever the preview or its
+// printing asks for them. Returns once the user closes it.
+using ShowPrintPreview = void (*)(QPagedPaintDevice& printer, QWidget* parent, const QString& caption, PaintPages paint,
+                                  void* context);
+#define LINE_SHOW_PRINT_PREVIEW "LineShowPrintPreview"
+
+// Whether the printer printed to a PDF file (the print dialog's "print to
+// file"), then named in file.
+using PrintedToPdfFile = bool (*)(QPagedPaintDevice& printer, QString& file);
+#define LINE_PRINTED_TO_PDF_FILE "LinePrintedToPdfFile"

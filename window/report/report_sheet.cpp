@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 
 #include "line/report/report_content.h"
 #include "line/report/report_title.h"
+#include "line/text/bound_units.h"
 
 #include "window/chart/voltage_chart.h"
 #include "window/pictures/pictures.h"
@@ -31,9 +33,10 @@ constexpr double MarginMm = 15;
 constexpr double DiagramWidth = 180;  // the wiring diagram's own logical pixels
 constexpr double DiagramHeight = 334;
 
+// Every text of the sheet, with its units bound to their figures.
 QString Q(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return QString::fromStdString(WithUnitsBound(text));
 }
 
 QFont SheetFont(double points, bool bold = false)
@@ -94,8 +97,36 @@ bool Fits(const QFontMetricsF& metrics, const QString& text, double room)
     return static_cast<double>(text.size()) * metrics.maxWidth() <= room || metrics.horizontalAdvance(text) <= room;
 }
 
+double WrappedHeight(const QFontMetricsF& metrics, const QString& text, double room)
+{
+    return metrics.boundingRect(QRectF(0, 0, room, 1e9), WrapFlags(text, metrics, room), text).height();
+}
+
+// text as it is when, wrapped to room, it takes at most maxLines lines; else
+// its longest start that does with an ellipsis after it.
+QString CutToLines(const QString& text, const QFontMetricsF& metrics, double room, int maxLines)
+{
+    const double most = maxLines * metrics.lineSpacing();
+    if (Fits(metrics, text, room) || WrappedHeight(metrics, text, room) <= most)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    qsizetype shortest = 0;
+    qsizetype longest = text.size();
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (WrappedHeight(metrics, text.left(middle) + ellipsis, room) <= most)
+            shortest = middle;
+        else
+            longest = middle - 1;
+    }
+    // Never half of a character that takes two UTF-16 units.
+    if (shortest > 0 && text[shortest - 1].isHighSurrogate())
+        --shortest;
+    return text.left(shortest).trimmed() + ellipsis;
+}
+
 // The pictures' smallest height, as a share of the wiring diagram's at its full width.
-constexpr double MinPicturesScale = 0.4;
+constexpr double MinPicturesScale = 0.3;
 
 // A table row's cell never takes more lines than this; beyond, it is cut with
 // an ellipsis.
@@ -165,8 +196,9 @@ public:
         y_ += height;
     }
 
-    // Labelled values side by side in columns, each wrapped within its own.
-    void Fields(const std::vector<Field>& fields, int columns = 2)
+    // Labelled values side by side in columns, each wrapped within its own;
+    // one longer than maxLines lines is cut with an ellipsis.
+    void Fields(const std::vector<Field>& fields, int columns = 2, int maxLines = 0)
     {
         const QFont font = SheetFont(9);
         const QFontMetricsF metrics(font, &device_);
@@ -178,6 +210,8 @@ public:
             double height = 0;
             for (std::size_t i = first; i < fields.size() && i < first + static_cast<std::size_t>(columns); ++i) {
                 texts.push_back(fields[i].Label + QStringLiteral(": ") + fields[i].Value);
+                if (maxLines > 0)
+                    texts.back() = CutToLines(texts.back(), metrics, cellWidth, maxLines);
                 const int flags = WrapFlags(texts.back(), metrics, cellWidth);
                 height =
                     std::max(height, metrics.boundingRect(QRectF(0, 0, cellWidth, 1e9), flags, texts.back()).height());
@@ -221,14 +255,14 @@ public:
         DrawHeading(columns, headingHeight);
         for (std::size_t i = 0; i < count; ++i) {
             const RowCells row = rowTexts(i);
-            const int lines = RowLines(columns, row);
-            const double rowHeight = lineHeight + (lines - 1) * tableMetrics_.height();
+            const double textHeight = RowTextHeight(columns, row);
+            const double rowHeight = lineHeight + textHeight - RowMetrics(row).height();
             if (y_ + rowHeight > bottom_) {
                 NewPage();
                 DrawHeading(columns, headingHeight);
             }
             if (painter_ != nullptr)
-                DrawRow(columns, row, rowHeight, lines);
+                DrawRow(columns, row, rowHeight, textHeight);
             y_ += rowHeight;
         }
         Space(1.5);
@@ -288,56 +322,25 @@ public:
         Space(1.5);
     }
 
-    // Lines to sign on, side by side: for each role the name (filled in when
-    // known), the signature and the date, with their captions below; kept on
+    // Lines to sign on, two side by side in rows: for each role the name
+    // (filled in when known), the signature and the date, with their captions
+    // below. The name's line is longer, at the cost of the other two, for a
+    // long name; for a name longer still each role has a row of the page's
+    // width, and a name too long even for that wraps. Each row is kept on
     // one page.
     void Signatures(const std::vector<std::pair<QString, QString>>& roles)
     {
-        const QFont font = BodyFont();
-        const QFont captionFont = SheetFont(7);
-        const QFontMetricsF metrics(font, &device_);
-        const QFontMetricsF captions(captionFont, &device_);
-        const double rowHeight = LineHeight(font) * 1.3;
-        const double height = Mm(5) + rowHeight + LineHeight(captionFont);
-        if (y_ > 0 && y_ + height > bottom_)
-            NewPage();
-        Space(5);
-        const double gap = Mm(6);
-        const double groupWidth =
-            (width_ - gap * static_cast<double>(roles.size() - 1)) / static_cast<double>(roles.size());
-        // Label, name, signature and date, as shares of a group's width.
-        const std::vector<std::pair<double, QString>> blanks{{0.2, QString()},
-                                                             {0.4, QStringLiteral("фамилия, инициалы")},
-                                                             {0.22, QStringLiteral("подпись")},
-                                                             {0.18, QStringLiteral("дата")}};
-        if (painter_ != nullptr) {
-            const double baseline = y_ + rowHeight - metrics.descent() - Mm(1);
-            double x = 0;
-            for (const auto& [role, name] : roles) {
-                painter_->setFont(font);
-                painter_->setPen(Qt::black);
-                painter_->drawText(QPointF(x, baseline), role);
-                double left = x + groupWidth * blanks[0].first;
-                for (std::size_t i = 1; i < blanks.size(); ++i) {
-                    const double blank = groupWidth * blanks[i].first - Mm(2);
-                    if (i == 1 && !name.isEmpty()) {
-                        painter_->setFont(font);
-                        painter_->drawText(QPointF(left + Mm(0.5), baseline),
-                                           metrics.elidedText(name, Qt::ElideRight, blank - Mm(1)));
-                    }
-                    painter_->setPen(QPen(Qt::black, Mm(0.2)));
-                    painter_->drawLine(QPointF(left, y_ + rowHeight), QPointF(left + blank, y_ + rowHeight));
-                    painter_->setPen(Qt::black);
-                    painter_->setFont(captionFont);
-                    painter_->drawText(QPointF(left + (blank - captions.horizontalAdvance(blanks[i].second)) / 2,
-                                               y_ + rowHeight + captions.ascent()),
-                                       blanks[i].second);
-                    left += groupWidth * blanks[i].first;
-                }
-                x += groupWidth + gap;
-            }
+        std::size_t perRow = 2;
+        SignatureColumns columns = SignatureLayout(roles, perRow);
+        if (!columns.NamesFit) {
+            perRow = 1;
+            columns = SignatureLayout(roles, perRow);
         }
-        y_ += rowHeight + LineHeight(captionFont);
+        for (std::size_t first = 0; first < roles.size(); first += perRow) {
+            Space(first == 0 ? 5 : 1.5);
+            const auto end = roles.begin() + static_cast<std::ptrdiff_t>(std::min(first + perRow, roles.size()));
+            SignatureRow(std::vector(roles.begin() + static_cast<std::ptrdiff_t>(first), end), columns);
+        }
     }
 
     // The voltage chart beside the wiring diagram, both as vector drawing, at
@@ -390,6 +393,91 @@ public:
     void Finish() { DrawFooter(); }
 
 private:
+    // Where a signature row's blanks start and how wide each is, from a
+    // group's left edge: the name, the signature and the date.
+    struct SignatureColumns {
+        double GroupWidth = 0;
+        double Gap = 0;
+        std::array<double, 3> Left{};
+        std::array<double, 3> Width{};
+        bool NamesFit = true;  // on one line each
+    };
+
+    [[nodiscard]] SignatureColumns SignatureLayout(const std::vector<std::pair<QString, QString>>& roles,
+                                                   std::size_t perRow) const
+    {
+        const QFontMetricsF metrics(BodyFont(), &device_);
+        SignatureColumns columns;
+        columns.Gap = Mm(6);
+        columns.GroupWidth = (width_ - columns.Gap * static_cast<double>(perRow - 1)) / static_cast<double>(perRow);
+        const double group = columns.GroupWidth;
+        const double blankGap = Mm(2);
+        // The label's share, then the name's, the signature's and the date's
+        // at least and as drawn without a long name.
+        const double label = group * 0.2;
+        const double rest = group - label - 3 * blankGap;
+        double widest = 0;
+        for (const auto& [role, name] : roles)
+            widest = std::max(widest, metrics.horizontalAdvance(name) + Mm(1.5));
+        const double name = std::clamp(widest, group * 0.4 - blankGap, rest - group * (0.15 + 0.13));
+        columns.NamesFit = widest <= name;
+        const double signature = (rest - name) * 0.22 / (0.22 + 0.18);
+        columns.Width = {name, signature, rest - name - signature};
+        double left = label;
+        for (std::size_t i = 0; i < columns.Width.size(); ++i) {
+            columns.Left[i] = left;
+            left += columns.Width[i] + blankGap;
+        }
+        return columns;
+    }
+
+    void SignatureRow(const std::vector<std::pair<QString, QString>>& roles, const SignatureColumns& columns)
+    {
+        const QFont font = BodyFont();
+        const QFont captionFont = SheetFont(7);
+        const QFontMetricsF metrics(font, &device_);
+        const QFontMetricsF captions(captionFont, &device_);
+        const std::array<QString, 3> captionTexts{QStringLiteral("фамилия, инициалы"), QStringLiteral("подпись"),
+                                                  QStringLiteral("дата")};
+        const double nameRoom = columns.Width[0] - Mm(1);
+        double nameHeight = metrics.height();
+        for (const auto& [role, name] : roles) {
+            if (!name.isEmpty() && !Fits(metrics, name, nameRoom))
+                nameHeight = std::max(nameHeight, WrappedHeight(metrics, name, nameRoom));
+        }
+        const double rowHeight = LineHeight(font) * 1.3 + nameHeight - metrics.height();
+        KeepTogether(rowHeight + LineHeight(captionFont));
+        if (painter_ != nullptr) {
+            const double lineY = y_ + rowHeight;
+            const double baseline = lineY - metrics.descent() - Mm(1);
+            double x = 0;
+            for (const auto& [role, name] : roles) {
+                painter_->setFont(font);
+                painter_->setPen(Qt::black);
+                painter_->drawText(QPointF(x, baseline), role);
+                if (!name.isEmpty()) {
+                    // The name's last line on the line's baseline.
+                    painter_->drawText(
+                        QRectF(x + columns.Left[0] + Mm(0.5), lineY - Mm(1) - nameHeight, nameRoom, nameHeight),
+                        WrapFlags(name, metrics, nameRoom) | Qt::AlignLeft | Qt::AlignBottom, name);
+                }
+                for (std::size_t i = 0; i < captionTexts.size(); ++i) {
+                    const double left = x + columns.Left[i];
+                    const double blank = columns.Width[i];
+                    painter_->setPen(QPen(Qt::black, Mm(0.2)));
+                    painter_->drawLine(QPointF(left, lineY), QPointF(left + blank, lineY));
+                    painter_->setPen(Qt::black);
+                    painter_->setFont(captionFont);
+                    painter_->drawText(QPointF(left + (blank - captions.horizontalAdvance(captionTexts[i])) / 2,
+                                               lineY + captions.ascent()),
+                                       captionTexts[i]);
+                }
+                x += columns.GroupWidth + columns.Gap;
+            }
+        }
+        y_ += rowHeight + LineHeight(captionFont);
+    }
+
     void KeepTogether(double height)
     {
         if (y_ > 0 && y_ + height > bottom_)
@@ -452,24 +540,22 @@ private:
         return row.Marked ? tableBoldMetrics_ : tableMetrics_;
     }
 
-    // The lines the row's longest text takes in its column (1 when all fit).
-    [[nodiscard]] int RowLines(const std::vector<Column>& columns, const RowCells& row) const
+    // The height of the row's tallest text wrapped in its column (one line's
+    // when all fit), at most MaxCellLines lines.
+    [[nodiscard]] double RowTextHeight(const std::vector<Column>& columns, const RowCells& row) const
     {
         const QFontMetricsF& metrics = RowMetrics(row);
-        int lines = 1;
+        double height = metrics.height();
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QString text = row.Texts.value(static_cast<qsizetype>(c));
             const double room = Mm(columns[c].WidthMm - 1.5);
-            if (Fits(metrics, text, room))
-                continue;
-            const double height =
-                metrics.boundingRect(QRectF(0, 0, room, 1e9), WrapFlags(text, metrics, room), text).height();
-            lines = std::max(lines, static_cast<int>(std::lround(height / metrics.height())));
+            if (!Fits(metrics, text, room))
+                height = std::max(height, WrappedHeight(metrics, text, room));
         }
-        return std::min(lines, MaxCellLines);
+        return std::min(height, MaxCellLines * metrics.lineSpacing());
     }
 
-    void DrawRow(const std::vector<Column>& columns, const RowCells& row, double height, int lines)
+    void DrawRow(const std::vector<Column>& columns, const RowCells& row, double height, double textHeight)
     {
         const QFontMetricsF& metrics = RowMetrics(row);
         const double top = y_ + (tableMetrics_.height() * 1.15 - metrics.height()) / 2;
@@ -482,14 +568,10 @@ private:
             if (Fits(metrics, text, room)) {
                 painter_->drawText(QPointF(x, top + metrics.ascent()), text);
             } else {
-                const QRectF box(x, top, room, lines * metrics.height());
-                const int flags = WrapFlags(text, metrics, room);
-                const QRectF needed = metrics.boundingRect(QRectF(0, 0, room, 1e9), flags, text);
+                const QRectF box(x, top, room, textHeight);
                 // Past MaxCellLines the cell's end is cut: its start stays readable.
-                const QString shown = needed.height() > box.height() + 1
-                                          ? metrics.elidedText(text, Qt::ElideRight, room * (lines - 0.5))
-                                          : text;
-                painter_->drawText(box, flags | Qt::AlignLeft | Qt::AlignTop, shown);
+                const QString shown = CutToLines(text, metrics, room, MaxCellLines);
+                painter_->drawText(box, WrapFlags(shown, metrics, room) | Qt::AlignLeft | Qt::AlignTop, shown);
             }
             x += Mm(columns[c].WidthMm);
         }
@@ -549,6 +631,7 @@ QString NumberList(const std::vector<int>& numbers)
 std::vector<Field> Fields(const std::vector<ReportField>& fields)
 {
     std::vector<Field> result;
+    result.reserve(fields.size());
     for (const ReportField& field : fields)
         result.push_back({Q(field.Label), Q(field.Value)});
     return result;
@@ -560,7 +643,8 @@ void LayHeading(Sheet& sheet, const ReportContent& c)
     std::vector<Field> fields = Fields(TitleFields(c.Title, c.PrintedAt));
     if (!c.JobFileName.empty())
         fields.push_back({QStringLiteral("Файл задания"), Q(c.JobFileName)});
-    sheet.Fields(fields);
+    // A title block of three lines a field at most, whatever was typed.
+    sheet.Fields(fields, 2, 3);
     if (!c.CalculationFault.empty())
         sheet.Paragraph(QStringLiteral("Последний расчет остановлен ошибкой: ") + Q(c.CalculationFault), StrongFont());
     else if (c.ChangedAfterCalculation)
@@ -571,8 +655,8 @@ void LayInputs(Sheet& sheet, const ReportContent& c)
 {
     sheet.Section(QStringLiteral("Исходные данные и условия расчета"));
     std::vector<Field> fields{
-        {QStringLiteral("Выходное напряжение источника питания"), Q(c.SupplyVoltage) + QStringLiteral(" В")},
-        {QStringLiteral("Минимальное напряжение питания последней нагрузки"), Q(c.MinVoltage) + QStringLiteral(" В")},
+        {QStringLiteral("Выходное напряжение источника питания"), Q(c.SupplyVoltage + " В")},
+        {QStringLiteral("Минимальное напряжение питания последней нагрузки"), Q(c.MinVoltage + " В")},
         {QStringLiteral("Количество нагрузок питания"), Q(c.LoadCount)}};
     for (const Field& field : Fields(c.Assumptions))
         fields.push_back(field);
@@ -638,13 +722,13 @@ void LayCable(Sheet& sheet, const ReportContent& c)
             sheet.Paragraph(QStringLiteral("Нагрузки ниже минимума: ") + NumberList(c.LoadsBelowMinimum));
     }
     std::vector<Field> totals{
-        {QStringLiteral("Длина линии в одну сторону"), Q(c.OneWayLength) + QStringLiteral(" м")},
-        {QStringLiteral("Общий ток нагрузок"), Q(c.TotalCurrent) + QStringLiteral(" А")},
+        {QStringLiteral("Длина линии в одну сторону"), Q(c.OneWayLength + " м")},
+        {QStringLiteral("Общий ток нагрузок"), Q(c.TotalCurrent + " А")},
     };
     if (!c.LastVoltage.empty()) {
-        totals.push_back({QStringLiteral("Напряжение на последней нагрузке"), Q(c.LastVoltage) + QStringLiteral(" В")});
-        totals.push_back({QStringLiteral("Потери в кабеле"), Q(c.TotalLoss) + QStringLiteral(" Вт, ") + Q(c.LossShare) +
-                                                                 QStringLiteral(" % мощности источника")});
+        totals.push_back({QStringLiteral("Напряжение на последней нагрузке"), Q(c.LastVoltage + " В")});
+        totals.push_back(
+            {QStringLiteral("Потери в кабеле"), Q(c.TotalLoss + " Вт, " + c.LossShare + " % мощности источника")});
     }
     sheet.Fields(totals);
     sheet.Fields(Fields(c.CableFacts), 1);
@@ -661,7 +745,9 @@ void Lay(Sheet& sheet, const ReportContent& content, double picturesScale)
         sheet.Pictures(content.Chart, picturesScale);
         LayCable(sheet, content);
     }
-    sheet.Signatures({{QStringLiteral("Составил"), Q(content.Title.DrawnUpBy)}, {QStringLiteral("Проверил"), {}}});
+    sheet.Signatures({{QStringLiteral("Составил"), Q(content.Title.DrawnUpBy)},
+                      {QStringLiteral("Проверил"), {}},
+                      {QStringLiteral("Заказчик"), Q(content.Title.Customer)}});
 }
 
 }  // namespace
