@@ -58,6 +58,9 @@ int main(int argc, char* argv[])
     QWidget* shown = &form;
     if (mode == QLatin1String("cable")) {
         form.ShowCableCheck();
+        // At the size it opens at on a screen with room beside the main
+        // window, whatever the offscreen screen leaves.
+        form.CableCheck->resize(CableCheckWindow::OpeningWidth, CableCheckWindow::OpeningHeight);
         shown = form.CableCheck;
     } else if (mode == QLatin1String("chart")) {
         form.Actions.Chart->trigger();

@@ -37,6 +37,18 @@ constexpr std::array<std::pair<LayingMethod, const char*>, 7> MethodNames = {{
     {LayingMethod::E, "E"},
     {LayingMethod::Cord, "cord"},
 }};
+// The reference methods in words, after the descriptions of IEC 60364-5-52,
+// Table B.52.1 (the installations of Table A.52.3 each method stands for). A
+// cord has no reference method: its name is its words.
+constexpr std::array<std::pair<LayingMethod, const char*>, 7> MethodDescriptions = {{
+    {LayingMethod::A1, "изолированные провода в трубе в теплоизолированной стене"},
+    {LayingMethod::A2, "многожильный кабель в трубе в теплоизолированной стене"},
+    {LayingMethod::B1, "изолированные провода в трубе на стене"},
+    {LayingMethod::B2, "многожильный кабель в трубе на стене"},
+    {LayingMethod::C, "кабель на стене"},
+    {LayingMethod::E, "многожильный кабель на воздухе"},
+    {LayingMethod::Cord, ""},
+}};
 constexpr std::array<std::pair<Insulation, const char*>, 2> InsulationNames = {{
     {Insulation::Pvc, "PVC"},
     {Insulation::Xlpe, "XLPE"},
@@ -79,6 +91,11 @@ double ConductorLimit(const Installation& installation)
 const char* MethodName(LayingMethod method)
 {
     return NameOf(MethodNames, method);
+}
+
+const char* MethodDescription(LayingMethod method)
+{
+    return NameOf(MethodDescriptions, method);
 }
 
 std::optional<LayingMethod> ParseMethod(std::string_view name)

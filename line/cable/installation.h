@@ -66,6 +66,9 @@ double ConductorTemperature(const Installation& installation);
 // "A1" … "E", "cord"; "PVC", "XLPE"; "Cu", "Al"; "breaker", "fuse".
 const char* MethodName(LayingMethod method);
 std::optional<LayingMethod> ParseMethod(std::string_view name);
+// A reference method in words: "многожильный кабель в трубе на стене" for
+// B2; "" for a cord.
+const char* MethodDescription(LayingMethod method);
 const char* InsulationName(Insulation insulation);
 std::optional<Insulation> ParseInsulation(std::string_view name);
 const char* MaterialName(Material material);

@@ -60,6 +60,12 @@ std::string MethodItemText(LayingMethod method)
     return method == LayingMethod::Cord ? std::string("гибкий шнур") : std::string(MethodName(method));
 }
 
+std::string MethodListText(LayingMethod method)
+{
+    const std::string words = MethodDescription(method);
+    return words.empty() ? MethodItemText(method) : MethodItemText(method) + " — " + words;
+}
+
 const char* InsulationItemText(Insulation insulation)
 {
     return insulation == Insulation::Pvc ? "ПВХ" : "СПЭ";

@@ -12,6 +12,9 @@
 
 // "A1" … "E", and "гибкий шнур" for a cord.
 std::string MethodItemText(LayingMethod method);
+// An item of the open list: "B2 — многожильный кабель в трубе на стене",
+// "гибкий шнур".
+std::string MethodListText(LayingMethod method);
 // "ПВХ", "СПЭ".
 const char* InsulationItemText(Insulation insulation);
 // "автоматический выключатель", "предохранитель gG".

@@ -1,6 +1,7 @@
 // The cable check window driven as a user drives it: Ctrl+T on the main
 // window, its installation controls, its line selector and the section cells,
 // and "Расчет" and "изменить" on the main window while it is open.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -244,6 +245,16 @@ private slots:
         QCOMPARE(b.MethodSelector->currentText(), "B2");
         QCOMPARE(b.MethodSelector->count(), 7);
         QCOMPARE(b.MethodSelector->itemText(6), "гибкий шнур");
+        // The open list says each method in words beside its code, all of it in sight.
+        QCOMPARE(b.MethodSelector->itemData(3, Qt::UserRole).toString(), "B2 — многожильный кабель в трубе на стене");
+        QCOMPARE(b.MethodSelector->itemData(6, Qt::UserRole).toString(), "гибкий шнур");
+        b.MethodSelector->showPopup();
+        QAbstractItemView* list = b.MethodSelector->view();
+        const int longest = list->fontMetrics().horizontalAdvance(
+            QStringLiteral("A2 — многожильный кабель в трубе в теплоизолированной стене"));
+        QVERIFY(list->sizeHintForColumn(0) > longest);
+        QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+        b.MethodSelector->hidePopup();
         QCOMPARE(b.InsulationSelector->currentText(), "ПВХ");
         QCOMPARE(b.AmbientEdit->text(), "30");
         QCOMPARE(b.GroupedEdit->text(), "1");

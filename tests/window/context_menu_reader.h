@@ -48,6 +48,8 @@ inline QStringList ContextMenuOver(QWidget* widget, QPoint pos)
 
 // The window's context menu as ContextMenuOver reads it.
 inline const QStringList WindowCommands = {
+    "Расчет F9",
+    "-",
     "Новое задание Ctrl+N",
     "Открыть… Ctrl+O",
     "Недавние",

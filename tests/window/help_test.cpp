@@ -49,7 +49,7 @@ private slots:
 
         const QString shown = help->Guide()->toPlainText();
         QVERIFY(shown.startsWith(QStringLiteral("Руководство пользователя")));
-        QVERIFY(shown.contains(QStringLiteral("Берите стандартный провод не тоньше.")));
+        QVERIFY(shown.contains(QStringLiteral("Кабель для покупки показывает строка под таблицей")));
         QVERIFY(shown.contains(QStringLiteral("Ctrl+T")));
         QVERIFY(!shown.contains(QStringLiteral("![")));
 
@@ -59,7 +59,13 @@ private slots:
                 ->findItems(QStringLiteral("График напряжения и отчет"), Qt::MatchExactly | Qt::MatchRecursive)
                 .value(0);
         QVERIFY(chart != nullptr);
-        QCOMPARE(chart->parent()->text(0), QStringLiteral("Командная строка"));
+        QCOMPARE(chart->parent()->text(0), QStringLiteral("Руководство пользователя"));
+        QCOMPARE(help->Contents()
+                     ->findItems(QStringLiteral("Файлы расчета и буфер обмена"), Qt::MatchExactly | Qt::MatchRecursive)
+                     .value(0)
+                     ->parent()
+                     ->text(0),
+                 QStringLiteral("Руководство пользователя"));
 
         // A heading of the contents scrolls the guide to it.
         QCOMPARE(help->Guide()->verticalScrollBar()->value(), 0);

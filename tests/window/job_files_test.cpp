@@ -946,7 +946,8 @@ private slots:
     // between windows; a job that is gone leaves the list with a message.
     void recentJobsListTheLastEight()
     {
-        QCOMPARE(form->MenuActions().indexOf(form->Actions.Recent), 2);
+        QCOMPARE(form->MenuActions().indexOf(form->Actions.Recent),
+                 form->MenuActions().indexOf(form->Actions.Open) + 1);
         QCOMPARE(form->Actions.Recent->text(), "Недавние");
         QVERIFY(!form->Actions.Recent->isEnabled());
         QStringList paths;

@@ -78,20 +78,21 @@ private slots:
             {f.Edit9, f.GroupBox4, {107, 19, 4, 27}},    {f.Edit10, f.GroupBox4, {178, 19, 4, 27}},
             {f.Edit11, f.GroupBox4, {257, 19, 4, 27}},   {f.Edit12, f.GroupBox4, {350, 19, 4, 27}},
             {f.Edit13, f.GroupBox4, {418, 19, 4, 27}},   {f.Edit14, f.GroupBox4, {480, 19, 4, 27}},
-            {f.Edit15, f.GroupBox4, {501, 19, 4, 27}},
+            {f.Edit15, f.GroupBox4, {501, 19, 4, 27}},   {f.Answer, client, {0, 521, 737, 20}},
         };
         for (const auto& row : table) {
             QVERIFY2(row.control->parentWidget() == row.parent, qPrintable(row.control->objectName()));
             QVERIFY2(row.control->geometry() == row.rect, qPrintable(row.control->objectName()));
         }
-        QCOMPARE(client->size(), QSize(737, 521));
+        // The answer line adds its height below the controls.
+        QCOMPARE(client->size(), QSize(737, 541));
     }
 
     void stackingFollowsTheLayoutBottomFirst()
     {
         TForm1& f = *form;
         const QList<QWidget*> windowed = {f.Edit5,   f.GroupBox1, f.GroupBox2, f.GroupBox4, f.GroupBox3,
-                                          f.Button1, f.Button2,   f.Edit6,     f.Edit7};
+                                          f.Button1, f.Button2,   f.Edit6,     f.Edit7,     f.Answer};
         QList<QWidget*> stacked;
         for (QObject* child : f.ClientArea->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
@@ -151,6 +152,7 @@ private slots:
             int pixels;
         } table[] = {
             {&f, "MS Sans Serif", 11},
+            {f.Answer, "MS Sans Serif", 11},
             {f.Edit5, "MS Sans Serif", 11},
             {f.GroupBox1, "MS Sans Serif", 1},
             {f.GroupBox2, "Times New Roman", 15},
@@ -300,21 +302,21 @@ private slots:
         f.resize(400, 300);
         QTRY_VERIFY(f.ScrollBox->horizontalScrollBar()->isVisible());
         QVERIFY(f.ScrollBox->verticalScrollBar()->isVisible());
-        QCOMPARE(f.ClientArea->size(), QSize(737, 521));
+        QCOMPARE(f.ClientArea->size(), QSize(737, 541));
         QCOMPARE(f.Button2->geometry(), QRect(626, 492, 93, 29));
 
         f.resize(1000, 800);
         QTRY_VERIFY(!f.ScrollBox->horizontalScrollBar()->isVisible());
         QVERIFY(!f.ScrollBox->verticalScrollBar()->isVisible());
-        QCOMPARE(f.ClientArea->geometry(), QRect(0, 0, 737, 521));
+        QCOMPARE(f.ClientArea->geometry(), QRect(0, 0, 737, 541));
         const Pixels shot(&f);
         QCOMPARE(shot.At(&f, 900, 700), Edge(NamedColour::clBtnFace));
     }
 
     void windowOpensWithItsClientArea()
     {
-        QCOMPARE(form->size(), QSize(737, 521));
-        QCOMPARE(form->ScrollBox->viewport()->size(), QSize(737, 521));
+        QCOMPARE(form->size(), QSize(737, 541));
+        QCOMPARE(form->ScrollBox->viewport()->size(), QSize(737, 541));
     }
 
     void inputsAndColumnsCarryAccessibleNames()

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,8 +76,18 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(FormFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Conditions = new InstallationBar(this);
+    Conditions = new InstallationBar;
     Conditions->Show(installation_);
+    // The row of controls scrolls sideways in a window narrower than it, which
+    // opens over the main window where the screen has no room beside it.
+    ConditionsArea = new QScrollArea(this);
+    ConditionsArea->setWidget(Conditions);
+    ConditionsArea->setWidgetResizable(true);
+    ConditionsArea->setFrameShape(QFrame::NoFrame);
+    ConditionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ConditionsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ConditionsArea->setFixedHeight(Conditions->sizeHint().height());
+    ConditionsArea->installEventFilter(this);
     Problem = Value(this);
     MarkRed(*Problem);
     Problem->hide();
@@ -115,6 +127,7 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     LossValue = Value(this);
     ProtectionValue = Value(this);
     PurchaseValue = Value(this);
+    PurchaseValue->setWordWrap(true);
     ShortCircuitValue = Value(this);
     ShortCircuitValue->setWordWrap(true);
     InstallationValue = Value(this);
@@ -128,6 +141,7 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     totals->addRow(QStringLiteral("Условия:"), InstallationValue);
 
     BelowMinimum = Value(this);
+    BelowMinimum->setWordWrap(true);
     Fault = Value(this);
     Fault->setWordWrap(true);
     MarkRed(*Fault);
@@ -135,12 +149,13 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     Note = new QLabel(QString::fromUtf8(ChoiceNoteText), this);
     Note->setWordWrap(true);
     Verdict = Value(this);
+    Verdict->setWordWrap(true);
     QFont bold = Verdict->font();
     bold.setBold(true);
     Verdict->setFont(bold);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Conditions);
+    layout->addWidget(ConditionsArea);
     layout->addWidget(Problem);
     layout->addLayout(top);
     layout->addWidget(Table, 1);
@@ -149,7 +164,7 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     layout->addWidget(Fault);
     layout->addWidget(Note);
     layout->addWidget(Verdict);
-    resize(900, 640);
+    resize(OpeningWidth, OpeningHeight);
 
     connect(LineSelector, &QComboBox::activated, this, &CableCheckWindow::ChooseLineCable);
     connect(LineSelector->lineEdit(), &QLineEdit::editingFinished, this,
@@ -166,6 +181,12 @@ bool CableCheckWindow::eventFilter(QObject* watched, QEvent* event)
     // It closes with the main window (which ends the program), never stays alone.
     if (watched == &owner_ && event->type() == QEvent::Close)
         close();
+    // As tall as the row, and its scroll bar while that shows.
+    if (watched == ConditionsArea && event->type() == QEvent::Resize) {
+        const bool scrolls = Conditions->minimumSizeHint().width() > ConditionsArea->width();
+        ConditionsArea->setFixedHeight(Conditions->sizeHint().height() +
+                                       (scrolls ? ConditionsArea->horizontalScrollBar()->sizeHint().height() : 0));
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@ class CableCheckModel;
 class InstallationBar;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTableView;
 
 // "Проверка кабеля": which one standard cable is enough for the whole chain,
@@ -29,6 +30,7 @@ public:
     CableCheckWindow(QWidget& owner, const LineState& state, CableChoice& choice, const Installation& installation);
 
     InstallationBar* Conditions = nullptr;  // how the cable is laid and protected
+    QScrollArea* ConditionsArea = nullptr;  // holds Conditions
     QLabel* Problem = nullptr;              // why a value entered was refused, in red
 
     QLabel* RequiredValue = nullptr;    // "Требуемое сечение"
@@ -67,6 +69,9 @@ public:
     void EditInstallation();
 
     static constexpr int ColumnWidths[] = {40, 70, 120, 90, 80, 80, 90, 110, 160};
+    // The size it opens at where the screen has room.
+    static constexpr int OpeningWidth = 900;
+    static constexpr int OpeningHeight = 640;
 
 signals:
     // The user chose another cable.

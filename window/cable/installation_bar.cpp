@@ -1,9 +1,11 @@
 #include "window/cable/installation_bar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -37,6 +39,25 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The open list shows an item's ListTextRole in place of its text: the method
+// in words beside its code, while the closed selector shows the code alone
+// and the row of controls stays narrow.
+constexpr int ListTextRole = Qt::UserRole;
+
+class ListTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant words = index.data(ListTextRole);
+        if (words.isValid())
+            option->text = words.toString();
+    }
+};
+
 // Room for "-50,5" and no more: the row stays one line.
 constexpr int NumberWidth = 46;
 
@@ -45,8 +66,12 @@ constexpr int NumberWidth = 46;
 InstallationBar::InstallationBar(QWidget* parent) : QWidget(parent)
 {
     MethodSelector = new QComboBox(this);
-    for (const LayingMethod method : Methods)
+    for (const LayingMethod method : Methods) {
         MethodSelector->addItem(FromUtf8(MethodItemText(method)));
+        MethodSelector->setItemData(MethodSelector->count() - 1, FromUtf8(MethodListText(method)), ListTextRole);
+    }
+    MethodSelector->setItemDelegate(new ListTextDelegate(MethodSelector));
+    MethodSelector->view()->setMinimumWidth(MethodSelector->view()->sizeHintForColumn(0));
     InsulationSelector = new QComboBox(this);
     for (const Insulation insulation : Insulations)
         InsulationSelector->addItem(QString::fromUtf8(InsulationItemText(insulation)));

@@ -77,6 +77,10 @@ public:
     // opens; over the in-place editor they follow its own, in "Команды".
     void SetMenuActions(std::function<QList<QAction*>()> actions);
 
+    // Where an ordinary column (1 to 6) begins in the viewport; column 0 is
+    // the vertical header.
+    [[nodiscard]] int ColumnViewportLeft(int col) const { return columnViewportPosition(col - 1); }
+
     // Names the columns 0 to 6 for screen readers.
     void SetColumnNames(const QStringList& names);
 

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "line/cable/chosen_cable_check.h"
 #include "line/form/form_texts.h"
 
 #include "window/cable/cable_check_window.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildToolTips();
     BuildDropCatcher();
     FollowCommands();
+    BuildAnswer();
 
     // The focus starts in Edit1 with nothing selected.
     Edit1->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@
 #include "line/jobs/job.h"
 #include "line/report/report_content.h"
 
+#include "window/controls/clickable_label.h"
 #include "window/controls/etched_group_box.h"
 #include "window/controls/filled_label.h"
 #include "window/controls/non_default_button.h"
@@ -28,6 +29,7 @@
 #include "window/jobs/job_document.h"
 
 class CableCheckWindow;
+struct ChosenCableCheck;
 class JobDropCatcher;
 struct JobRun;
 struct PastePlan;
@@ -82,9 +84,12 @@ public:
     FilledLabel* Label7 = nullptr;
     FilledLabel* Label8 = nullptr;
     FilledLabel* Label9 = nullptr;
+    // Below the controls: the cable to buy after a calculation, or why there
+    // is none; a click opens the cable check.
+    ClickableLabel* Answer = nullptr;
 
-    // The surface that holds the controls, 737 x 521, inside a scroll area
-    // that shows scroll bars while the window is smaller.
+    // The surface that holds the controls, 737 x 541 with the answer line,
+    // inside a scroll area that shows scroll bars while the window is smaller.
     QWidget* ClientArea = nullptr;
     QScrollArea* ScrollBox = nullptr;
 
@@ -117,6 +122,8 @@ public:
     void EditTitle();
     // The cable check window, made when first opened and then kept.
     QPointer<CableCheckWindow> CableCheck;
+    // Ctrl+T: opens it beside the main window where the screen has room, else
+    // over the main window's left part (CheckWindowPlace).
     void ShowCableCheck();
 
     // The input field Edit1, Edit2 or Edit3.
@@ -166,6 +173,7 @@ public:
     // The window's commands besides its buttons, each with its shortcut. Each
     // runs in the handler guard.
     struct FormActions {
+        QAction* Calculate = nullptr;   // "Расчет", F9, Ctrl+Enter: as Button2
         QAction* New = nullptr;         // "Новое задание", Ctrl+N
         QAction* Open = nullptr;        // Ctrl+O
         QAction* Save = nullptr;        // Ctrl+S
@@ -210,7 +218,10 @@ public:
     [[nodiscard]] bool ChangedAfterCalculation() const;
 
     static constexpr int ClientWidth = 737;
-    static constexpr int ClientHeight = 521;
+    // The controls fill the first 521 pixels; the answer line lies below them.
+    static constexpr int AnswerTop = 521;
+    static constexpr int AnswerHeight = 20;
+    static constexpr int ClientHeight = AnswerTop + AnswerHeight;
 
 signals:
     // The end of every command run, also of one stopped by a fault: State then
@@ -267,6 +278,7 @@ private:
         int LastRow = 0;
         std::vector<ReportRejection> Rejected;
         std::string Fault;
+        Installation CableInstallation;  // the installation in force when it ended
     };
     KeptCalculation calculated_;
     ChartWindow* chartWindow_ = nullptr;
@@ -288,6 +300,18 @@ private:
     void BuildDropCatcher();
     void FollowCommands();
     void BuildJobTracking();
+    void BuildAnswer();
+    void PlaceCableCheck();
+
+    // The answer line: empty until a "Расчет" or a job opened; then the cable
+    // check of the last calculation (CheckAnswer, again on every cable chosen
+    // and installation changed) and whether the texts or the installation
+    // changed after it (ShowAnswer, on every text entered).
+    void CheckAnswer();
+    void ShowAnswer();
+    bool answered_ = false;
+    std::unique_ptr<ChosenCableCheck> answerCheck_;
+    std::string answerFault_;
 
     // Asks to save the changes, if any; false when the user cancelled or the
     // save failed.

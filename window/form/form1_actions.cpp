@@ -23,6 +23,7 @@ namespace {
 QList<QList<QAction*>> MenuGroups(const TForm1::FormActions& actions)
 {
     return {
+        {actions.Calculate},  // the button's command first
         {actions.New, actions.Open, actions.Recent, actions.Save, actions.SaveAs, actions.SavePdf, actions.Preview,
          actions.Print},
         {actions.Copy, actions.Paste},
@@ -45,6 +46,11 @@ void TForm1::BuildActions()
         return action;
     };
     const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
+    // As the button; Ctrl+Enter on either Enter key, also from a field or a cell.
+    Actions.Calculate = command(
+        "CalculateAction", QStringLiteral("Расчет"),
+        {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+        [this] { Button2Click(); });
     Actions.New =
         command("NewAction", QStringLiteral("Новое задание"), key(Qt::CTRL | Qt::Key_N), [this] { NewJob(); });
     Actions.Open = command("OpenAction", QStringLiteral("Открыть…"), key(Qt::CTRL | Qt::Key_O), [this] { OpenJob(); });
@@ -68,8 +74,8 @@ void TForm1::BuildActions()
     Actions.TitleBlock = command("TitleBlockAction", QStringLiteral("Сведения о задании…"), key(Qt::CTRL | Qt::Key_I),
                                  [this] { EditTitle(); });
 
-    for (QAction* action : {Actions.New, Actions.Open, Actions.Save, Actions.SaveAs, Actions.Print, Actions.CableCheck,
-                            Actions.Chart, Actions.TitleBlock, Actions.Help, Actions.About})
+    for (QAction* action : {Actions.Calculate, Actions.New, Actions.Open, Actions.Save, Actions.SaveAs, Actions.Print,
+                            Actions.CableCheck, Actions.Chart, Actions.TitleBlock, Actions.Help, Actions.About})
         addAction(action);
     // The clipboard keys belong to the table; in the fields they stay the
     // fields' own.
@@ -123,6 +129,7 @@ void TForm1::BuildToolTips()
 {
     const QString rightButton = QStringLiteral("правая кнопка — все команды");
     Button2->setToolTip(QStringLiteral("Расчет по таблице\n"
+                                       "F9, Ctrl+Enter — расчет\n"
                                        "Ctrl+T — проверка кабеля\n"
                                        "Ctrl+G — график напряжения\n"
                                        "Ctrl+P — печать отчета\n") +
@@ -130,6 +137,9 @@ void TForm1::BuildToolTips()
     StringGrid1->setToolTip(QStringLiteral("Ctrl+C, Ctrl+V — копирование и вставка ячеек\n"
                                            "Ctrl+T — проверка кабеля\n") +
                             rightButton);
+    Edit1->setToolTip(QStringLiteral("Выходное напряжение источника питания, В"));
+    Edit2->setToolTip(QStringLiteral("Минимальное напряжение питания последней нагрузки, В"));
+    Edit3->setToolTip(QStringLiteral("Количество нагрузок питания, шт.: целое число, не больше 1000"));
     for (PictureBox* picture : {Image1, Image2})
         picture->setToolTip(QStringLiteral("F1 — справка\n") + rightButton);
 }

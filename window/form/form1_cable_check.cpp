@@ -1,9 +1,20 @@
 // The main window's cable check window: made when first opened, handed the
 // line state, the cable choice and the installation, and following every
 // command and every change of the installation while open.
+#include <QScreen>
+
 #include "window/cable/cable_check_window.h"
+#include "window/cable/check_window_place.h"
+#include "window/controls/text_grid.h"
 #include "window/form/form1.h"
 #include "window/handler_guard.h"
+
+namespace {
+
+// The node voltage, the first of the table's result columns.
+constexpr int FirstResultColumn = 3;
+
+}  // namespace
 
 void TForm1::ShowCableCheck()
 {
@@ -19,7 +30,22 @@ void TForm1::ShowCableCheck()
         }
     }
     CableCheck->Follow();
+    if (!CableCheck->isVisible())
+        PlaceCableCheck();
     CableCheck->show();
     CableCheck->raise();
     CableCheck->activateWindow();
+}
+
+void TForm1::PlaceCableCheck()
+{
+    // Its frame is taken to be as wide as the main window's, which is shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int resultsLeft =
+        StringGrid1->viewport()->mapToGlobal(QPoint(StringGrid1->ColumnViewportLeft(FirstResultColumn), 0)).x();
+    const QRect place = CheckWindowPlace(screen()->availableGeometry(), frameGeometry(), resultsLeft,
+                                         QSize(CableCheckWindow::OpeningWidth, CableCheckWindow::OpeningHeight) + frame,
+                                         CableCheck->minimumSizeHint() + frame);
+    CableCheck->resize(place.size() - frame);
+    CableCheck->move(place.topLeft());
 }

@@ -82,6 +82,7 @@ void TForm1::RunCommand(CommandOutcome (*command)(LineState&, const FormTextSour
         KeepCalculation();
     else if (calculating)
         KeepFault(outcome.Fault);
+    answered_ = answered_ || calculating;
     emit CommandDone();
     if (outcome.Faulted())
         throw FloatFault(outcome.Fault);

@@ -62,6 +62,7 @@ void TForm1::NewJob()
     document_.Started();
     ShowCaption();
     KeepCalculation();
+    answered_ = false;
     if (newInstallation)
         emit InstallationChanged();
     emit CommandDone();
@@ -119,10 +120,12 @@ bool TForm1::OpenJobFile(const QString& path)
     ShowCaption();
     AddRecentJob(path);
     ShowRecentJobs();
-    // The report, the chart and the cable check go on with this job's run.
+    // The report, the chart, the cable check and the answer line go on with
+    // this job's run.
     KeepCalculation();
     if (!run->Fault.empty())
         KeepFault(run->Fault);
+    answered_ = true;
     if (newInstallation)
         emit InstallationChanged();
     emit CommandDone();

@@ -81,6 +81,10 @@ void TForm1::BuildControls()
         bar->setFocusPolicy(Qt::ClickFocus);
         bar->SetAutoSelect(false);
     }
+
+    // Below the controls, across the window, in the window's font.
+    Answer = Place(new ClickableLabel(client), 0, AnswerTop, ClientWidth, AnswerHeight);
+    Answer->setIndent(8);
 }
 
 void TForm1::BuildGroupBox3()
@@ -153,6 +157,7 @@ void TForm1::BuildObjectNames()
         {Edit11, "Edit11"},       {Edit12, "Edit12"},       {Edit13, "Edit13"},
         {Edit14, "Edit14"},       {Edit15, "Edit15"},       {Label6, "Label6"},
         {Label7, "Label7"},       {Label8, "Label8"},       {Label9, "Label9"},
+        {Answer, "Answer"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));

@@ -40,6 +40,7 @@ void TForm1::KeepCalculation()
     calculated_.LastRow = std::max(State.RowCount(), StringGrid1->RowCount() - 1);
     calculated_.Rejected = document_.RejectionsInForce();
     calculated_.Fault.clear();
+    calculated_.CableInstallation = CableInstallation;
 }
 
 void TForm1::KeepFault(const std::string& message)
