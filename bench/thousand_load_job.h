@@ -12,7 +12,7 @@
 // with fractions, so that every row is computed.
 inline std::string ThousandLoadJob(bool byteOrderMark = true)
 {
-    Job job{"48", "10", std::to_string(MaxLoads), {}, {}, {}, {}};
+    Job job{"48", "10", std::to_string(MaxLoads), {}, {}, {}, {}, {}};
     for (int n = 1; n <= MaxLoads; ++n) {
         job.Rows.push_back({LengthText(n), CurrentText(n), "", "", "", ""});
     }

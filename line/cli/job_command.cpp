@@ -202,7 +202,8 @@ ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view
         choices.Rejected = std::move(opened.Rejected);
         choices.Installation = *installation;
         choices.Title = opened.Title;
-        // TODO wiring: the plan (opened.Plan) to the sheet once CablesInForce takes it, the default section with it
+        // The sheet shows the line as a chain fed from its start; the plan
+        // is told about (its notes) but not drawn yet.
         const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, *installation));
         KeptCables inForce = CablesInForce(line, choice, *installation);
         choices.Cable = inForce.Line;
