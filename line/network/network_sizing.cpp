@@ -192,11 +192,12 @@ std::optional<double> ExactRequiredSection(const TypedLine& line, const WiringPl
         low = *lowest;
         high = LinearRequiredSection(heaviest, currents, minimum, resistance).value_or(0);
     }
-    Margin::Point below = margin.Of(low);
+    // The thicker end first, so that the thinner starts from its operating point.
     Margin::Point above = margin.Of(high);
+    Margin::Point below = margin.Of(low);
     if (!(high > low) || !above.Holds()) {
-        below = margin.Of(std::max(low, 0.0));
         above = margin.Of(std::max({high, low, 1.0}));
+        below = margin.Of(std::max(low, 0.0));
         while (!above.Holds()) {
             if (above.Section > 1e9)
                 return std::nullopt;
@@ -204,46 +205,60 @@ std::optional<double> ExactRequiredSection(const TypedLine& line, const WiringPl
             above = margin.Of(above.Section * 2);
         }
     }
-    // Regula falsi in 1 / S, where a fixed current's margin is a straight
-    // line (the Illinois variant, so that neither end sticks), each estimate
-    // then closed in from the other side; a step without a usable value
-    // halves the bracket.
+    // The secant in 1 / S through the last two values, where a fixed
+    // current's margin is a straight line, while it stays inside the
+    // bracket; else regula falsi on the bracket (the Illinois variant, so
+    // that neither end sticks); a step without a usable value halves the
+    // bracket. Once the steps are small, each estimate is closed in from the
+    // other side.
+    const auto secant = [](const Margin::Point& a, const Margin::Point& b, double weightA, double weightB) {
+        const double x0 = 1 / a.Section;
+        const double x1 = 1 / b.Section;
+        const double f0 = a.Value * weightA;
+        const double f1 = b.Value * weightB;
+        return 1 / (x1 - f1 * (x0 - x1) / (f0 - f1));
+    };
+    const auto inside = [&](double section) { return section > below.Section && section < above.Section; };
+    Margin::Point last = below;
+    Margin::Point latest = above;
     int side = 0;
     double belowWeight = 1;
     double aboveWeight = 1;
     while (above.Section - below.Section > RelativePrecision * above.Section) {
         double section = below.Section + (above.Section - below.Section) / 2;
-        if (below.Section > 0 && below.Usable && above.Usable) {
-            const double x0 = 1 / below.Section;
-            const double x1 = 1 / above.Section;
-            const double f0 = below.Value * belowWeight;
-            const double f1 = above.Value * aboveWeight;
-            const double estimate = 1 / (x1 - f1 * (x0 - x1) / (f0 - f1));
-            if (estimate > below.Section && estimate < above.Section)
-                section = estimate;
+        bool bySecant = false;
+        if (last.Section > 0 && last.Usable && latest.Usable && last.Section != latest.Section &&
+            last.Value != latest.Value && inside(secant(last, latest, 1, 1))) {
+            section = secant(last, latest, 1, 1);
+            bySecant = true;
+        } else if (below.Section > 0 && below.Usable && above.Usable &&
+                   inside(secant(below, above, belowWeight, aboveWeight))) {
+            section = secant(below, above, belowWeight, aboveWeight);
         }
+        const bool converging = bySecant && std::fabs(section - latest.Section) <= 1e-6 * section;
         const Margin::Point point = margin.Of(section);
+        last = latest;
+        latest = point;
         if (point.Holds()) {
             above = point;
             aboveWeight = 1;
             belowWeight = side == 1 ? belowWeight / 2 : 1;
             side = 1;
-            const Margin::Point closer = margin.Of(std::max(below.Section, section * (1 - RelativePrecision / 2)));
-            if (closer.Holds())
-                above = closer;
-            else
-                below = closer;
         } else {
             below = point;
             belowWeight = 1;
             aboveWeight = side == -1 ? aboveWeight / 2 : 1;
             side = -1;
-            const Margin::Point closer = margin.Of(std::min(above.Section, section * (1 + RelativePrecision / 2)));
-            if (closer.Holds())
-                above = closer;
-            else
-                below = closer;
         }
+        if (bySecant && !converging)
+            continue;
+        const Margin::Point closer =
+            margin.Of(point.Holds() ? std::max(below.Section, section * (1 - RelativePrecision / 2))
+                                    : std::min(above.Section, section * (1 + RelativePrecision / 2)));
+        if (closer.Holds())
+            above = closer;
+        else
+            below = closer;
     }
     return above.Section;
 }

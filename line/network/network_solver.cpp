@@ -140,36 +140,49 @@ public:
             for (const auto& [i, aik] : row)
                 next.emplace(offDiagonal[At(i)].size(), i);
         }
-        // The forward sweep's multipliers, divided once rather than in every solve.
-        multiplier_.resize(below_.size());
+        // Flat in the order of elimination, for solves that walk memory in
+        // sequence; the forward sweep's multipliers divided once.
+        start_.push_back(0);
         for (const int k : order_) {
-            for (const auto& [i, aik] : below_[At(k)])
-                multiplier_[At(k)].emplace_back(i, aik / pivot_[At(k)]);
+            for (const auto& [i, aik] : below_[At(k)]) {
+                column_.push_back(i);
+                entry_.push_back(aik);
+                multiplier_.push_back(aik / pivot_[At(k)]);
+            }
+            start_.push_back(column_.size());
         }
     }
 
-    // x with A x = b.
-    [[nodiscard]] std::vector<Real> Solve(std::vector<Real> b) const
+    // x with A x = b, in place of b: each unknown's x is written where its
+    // b stood once nothing later needs that b.
+    void Solve(std::vector<Real>& b) const
     {
-        for (const int k : order_) {
-            for (const auto& [i, lik] : multiplier_[At(k)])
-                b[At(i)] -= lik * b[At(k)];
+        const std::size_t unknowns = order_.size();
+        for (std::size_t p = 0; p < unknowns; ++p) {
+            const Real bk = b[At(order_[p])];
+            for (std::size_t e = start_[p]; e < start_[p + 1]; ++e)
+                b[At(column_[e])] -= multiplier_[e] * bk;
         }
-        std::vector<Real> x(b.size(), 0);
-        for (auto k = order_.rbegin(); k != order_.rend(); ++k) {
-            Real sum = b[At(*k)];
-            for (const auto& [i, aik] : below_[At(*k)])
-                sum -= aik * x[At(i)];
-            x[At(*k)] = sum / pivot_[At(*k)];
+        for (std::size_t p = unknowns; p-- > 0;) {
+            const auto k = At(order_[p]);
+            Real sum = b[k];
+            for (std::size_t e = start_[p]; e < start_[p + 1]; ++e)
+                sum -= entry_[e] * b[At(column_[e])];
+            b[k] = sum / pivot_[k];
         }
-        return x;
     }
 
 private:
     std::vector<int> order_;
-    std::vector<Real> pivot_;                                    // by unknown, after elimination
-    std::vector<std::vector<std::pair<int, Real>>> below_;       // the row of each unknown when eliminated
-    std::vector<std::vector<std::pair<int, Real>>> multiplier_;  // below_ over the unknown's pivot
+    std::vector<Real> pivot_;                               // by unknown, after elimination
+    std::vector<std::vector<std::pair<int, Real>>> below_;  // the row of each unknown when eliminated
+    // below_ in the order of elimination: entries start_[p] … start_[p + 1] - 1
+    // for the p-th unknown eliminated, their columns, values and values over
+    // its pivot.
+    std::vector<std::size_t> start_;
+    std::vector<int> column_;
+    std::vector<Real> entry_;
+    std::vector<Real> multiplier_;
 };
 
 class Solver {
@@ -319,10 +332,10 @@ private:
     // Per cluster root, indexed by node; other nodes unused.
     [[nodiscard]] std::vector<Real> Voltages(const std::vector<Real>& powerCurrents) const
     {
-        std::vector<Real> b = supplied_;
-        for (std::size_t u = 0; u < b.size(); ++u)
-            b[u] -= powerCurrents[u];
-        const std::vector<Real> x = system_->Solve(std::move(b));
+        std::vector<Real> x = supplied_;
+        for (std::size_t u = 0; u < x.size(); ++u)
+            x[u] -= powerCurrents[u];
+        system_->Solve(x);
         std::vector<Real> voltage(At(network_.NodeCount()), 0);
         for (int n = 0; n < network_.NodeCount(); ++n) {
             const int c = clusterOf_[At(n)];
