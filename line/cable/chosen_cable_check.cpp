@@ -215,6 +215,23 @@ Purchase NetworkPurchase(const ChosenCableCheck& result, const Installation& ins
     return purchase;
 }
 
+// The fault at the last load through the rows that lead to it from the
+// supply, as on a chain: the feeders and a second supply only lower the
+// loop, so the current is at least this.
+std::optional<ShortCircuit> FarEndFaultOnRows(const LineState& line, const WiringPlan& plan,
+                                              const std::vector<double>& sections, const Installation& installation,
+                                              const std::optional<double>& rated)
+{
+    CheckChain path;
+    path.SupplyVoltage = SuppliedVoltage(line, installation);
+    std::vector<double> pathSections;
+    for (int n = line.RowCount(); n > 0; n = ParentOf(plan, n)) {
+        path.Segments.push_back({line.LoopLength[static_cast<std::size_t>(n)], 0});
+        pathSections.push_back(sections[static_cast<std::size_t>(n - 1)]);
+    }
+    return FarEndFault(path, pathSections, ResistanceOf(installation), installation.Protection, rated);
+}
+
 // The check of a line that is not a plain chain: solved as a network.
 ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, const Installation& installation,
                               const WiringPlan& plan, ChosenCableCheck result)
@@ -289,6 +306,7 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
             }
         }
     }
+    result.Fault = FarEndFaultOnRows(line, plan, sections.Rows, installation, result.Installed.Protection);
     if (!result.Verdict.Passes) {
         // A supply that takes current is no matter of the cable's size.
         const bool reversed = result.Network->SupplyCurrent < 0 ||

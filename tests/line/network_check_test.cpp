@@ -136,6 +136,9 @@ TEST(NetworkCheckTest, PurchaseListsEachFeederAndItsDevice)
     EXPECT_EQ(check.Purchase->Feeds.front().Name, "подпитка в узле 6");
     EXPECT_DOUBLE_EQ(check.Purchase->Feeds.front().Metres, 33);
     EXPECT_DOUBLE_EQ(check.Purchase->Metres, 132);
+    // The fault at the last camera through the rows alone: 2 x 120 m of 4 mm².
+    ASSERT_TRUE(check.Fault.has_value());
+    EXPECT_NEAR(check.Fault->LoopResistance, 2 * 120 * 0.01855 / 4, 1e-12);
     const std::string text = PurchaseText(*check.Purchase);
     EXPECT_NE(text.find("; подпитка в узле 6: 2×2,5 мм², 33 м, автоматический выключатель"), std::string::npos) << text;
 }
