@@ -247,7 +247,8 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
         result.Reason = result.Line ? SizeReason::ByHand : SizeReason::Default;
         return result;
     }
-    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation, exact);
+    NetworkSolved atDefault;
+    result.Default = ChooseNetworkDefaultSize(typed, plan, minimum, installation, exact, &atDefault);
     result.SmallestAwg = SmallestAwgHolding(typed, plan, minimum, resistance, exact);
     // With IEC 60228 there is no continuous section: the smallest size that holds.
     const int rows = line.RowCount();
@@ -265,7 +266,11 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
         return std::move(*stopped);
     }
     const WiredSections sections{choice.Sections(rows, result.DefaultSection), result.Line->Area};
-    const NetworkSolved solved = SolveWiredLine(typed, plan, sections, installation);
+    // On one cable of the default size the network is solved already.
+    const bool asDefault = result.Default.Size && sections.Line == *result.Default.Size &&
+                           std::all_of(sections.Rows.begin(), sections.Rows.end(),
+                                       [&sections](double area) { return area == sections.Line; });
+    const NetworkSolved solved = asDefault ? std::move(atDefault) : SolveWiredLine(typed, plan, sections, installation);
     result.Network = solved.Figures;
     if (solved.Figures.NoOperatingPoint) {
         result.Verdict = {false, Requirement::Voltage, NoOperatingPointText};

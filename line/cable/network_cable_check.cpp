@@ -35,29 +35,43 @@ std::vector<double> KnownSizes(const LineResistance& resistance)
 // cable grows together.
 // With the exact section known (the table's resistivity), every area well
 // below it fails and the search starts just under it.
+// The operating point on the area found is kept in holding: a trial that
+// holds is solved to the end.
 template <typename Area>
 std::size_t SmallestHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
                             const std::vector<Area>& areas, const LoopResistance& loop, double (*area)(const Area&),
-                            std::optional<double> exact)
+                            std::optional<double> exact, std::optional<NetworkSolution>* holding = nullptr)
 {
+    const auto holds = [&](std::size_t index) {
+        SectionTrial trial = TrySection(typed, plan, minimum, area(areas[index]), loop);
+        if (trial.Holds && holding)
+            *holding = std::move(trial.Solution);
+        return trial.Holds;
+    };
     std::size_t low = 0;
     std::size_t high = areas.size();
     if (exact) {
         while (low < high && area(areas[low]) < *exact * (1 - 1e-6))
             ++low;
         for (; low < high; ++low) {
-            if (TrySection(typed, plan, minimum, area(areas[low]), loop).Holds)
+            if (holds(low))
                 return low;
         }
         return high;
     }
+    std::optional<NetworkSolution> atHigh;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (TrySection(typed, plan, minimum, area(areas[middle]), loop).Holds)
+        if (holds(middle)) {
             high = middle;
-        else
+            if (holding)
+                atHigh = *holding;
+        } else {
             low = middle + 1;
+        }
     }
+    if (holding)
+        *holding = std::move(atHigh);
     return low;
 }
 
@@ -143,15 +157,15 @@ std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const Wiring
 }
 
 NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, const WiredSections& sections,
-                             const Installation& installation)
+                             const Installation& installation, std::optional<NetworkSolution> solution)
 {
     const LineResistance resistance = ResistanceOf(installation);
     NetworkSolved solved;
     solved.Wired = WireLine(typed, plan, sections, LoopResistanceOf(resistance));
-    solved.Solution = SolveNetwork(solved.Wired);
-    const NetworkSolution& solution = solved.Solution;
+    solved.Solution = solution ? std::move(*solution) : SolveNetwork(solved.Wired);
+    const NetworkSolution& operating = solved.Solution;
     NetworkFigures& figures = solved.Figures;
-    figures.NoOperatingPoint = solution.Outcome == SolveOutcome::NoOperatingPoint;
+    figures.NoOperatingPoint = operating.Outcome == SolveOutcome::NoOperatingPoint;
     const int rows = static_cast<int>(typed.Length.size());
     const ProtectionKind kind = installation.Protection;
 
@@ -160,7 +174,7 @@ NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, con
         figures.RowCapacity.push_back(CurrentCapacity(installation, sections.Rows[At(n - 1)]));
         if (ParentOf(plan, n) != 0)
             continue;
-        intoRows += solution.SegmentCurrent[At(n - 1)];
+        intoRows += operating.SegmentCurrent[At(n - 1)];
         const std::optional<double> capacity = figures.RowCapacity.back();
         if (!capacity || !figures.SupplyCapacity || *capacity < *figures.SupplyCapacity)
             figures.SupplyCapacity = capacity;
@@ -171,10 +185,10 @@ NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, con
 
     const auto fill = [&](FeedSegment feed, int segment, double sign) {
         const NetworkSegment& wired = solved.Wired.Segments[At(segment)];
-        const long double current = solution.SegmentCurrent[At(segment)];
+        const long double current = operating.SegmentCurrent[At(segment)];
         feed.Current = checked::Store(sign * current);
         feed.Drop = checked::Store(
-            sign * (static_cast<long double>(solution.Voltage[At(wired.From)]) - solution.Voltage[At(wired.To)]));
+            sign * (static_cast<long double>(operating.Voltage[At(wired.From)]) - operating.Voltage[At(wired.To)]));
         feed.Loss = checked::Store(current * current * wired.Resistance);
         feed.Capacity = CurrentCapacity(installation, feed.Cable.Area);
         feed.Overloaded = feed.Capacity && std::fabs(feed.Current) > *feed.Capacity;
@@ -288,7 +302,8 @@ std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, c
 }
 
 DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                     const Installation& installation, std::optional<double> exact)
+                                     const Installation& installation, std::optional<double> exact,
+                                     NetworkSolved* atSize)
 {
     const LineResistance resistance = ResistanceOf(installation);
     if (!resistance.IsTable())
@@ -297,9 +312,10 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
     const std::vector<double> sizes = KnownSizes(resistance);
     DefaultSize chosen;
     chosen.Minimum = MinimumSection(installation);
-    if (const std::size_t holding = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf, exact);
-        holding < sizes.size())
-        chosen.ByDrop = sizes[holding];
+    std::optional<NetworkSolution> holding;
+    if (const std::size_t index = SmallestHolding(typed, plan, minimum, sizes, loop, &AreaOf, exact, &holding);
+        index < sizes.size())
+        chosen.ByDrop = sizes[index];
     if (!chosen.ByDrop) {
         chosen.SetBy = Requirement::Voltage;
         chosen.Missing = NoSizeByDropText(minimum, resistance);
@@ -307,7 +323,8 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
     }
     // Rated for the currents at the operating point on the size that holds
     // the voltage: with fixed currents on one cable they do not depend on it.
-    const NetworkSolved atDrop = SolveWiredLine(typed, plan, OneCable(typed, *chosen.ByDrop), installation);
+    const NetworkSolved atDrop =
+        SolveWiredLine(typed, plan, OneCable(typed, *chosen.ByDrop), installation, std::move(holding));
     const double load = LargestLineCurrent(atDrop, OneCable(typed, *chosen.ByDrop));
     chosen.ByCurrent = SmallestIecSizeByCurrent(load, installation);
     if (!chosen.ByCurrent) {
@@ -321,8 +338,7 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
         if (size < start || !CurrentCapacity(installation, size))
             continue;
         const WiredSections sections = OneCable(typed, size);
-        const NetworkSolved solved =
-            size == *chosen.ByDrop ? atDrop : SolveWiredLine(typed, plan, sections, installation);
+        NetworkSolved solved = size == *chosen.ByDrop ? atDrop : SolveWiredLine(typed, plan, sections, installation);
         if (solved.Solution.Outcome != SolveOutcome::Solved)
             continue;
         last = NetworkCurrentProblem(solved, sections, installation);
@@ -330,6 +346,8 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
         if (!last || last->Failing == Requirement::Voltage) {
             chosen.Size = size;
             chosen.SetBy = SetByOf(chosen, size);
+            if (atSize)
+                *atSize = std::move(solved);
             return chosen;
         }
     }

@@ -67,10 +67,6 @@ std::string FeedName(const FeedSegment& feed);
 // have its own device, with every conductor rated for them all together
 // (IEC 60364-4-43, 433.1). ByDrop without a tabulated resistivity is the
 // smallest size that holds.
-// exact: the exact section with the table's resistivity, when known, where
-// the search for the smallest size starts.
-DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& plan, double minimum,
-                                     const Installation& installation, std::optional<double> exact = {});
 
 // The smallest AWG size of one cable for the network that keeps every load
 // at the minimum; empty when none does.
@@ -84,8 +80,16 @@ struct NetworkSolved {
     Network Wired;
     NetworkFigures Figures;
 };
+// solution: the operating point already solved on these cables, if any.
 NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, const WiredSections& sections,
-                             const Installation& installation);
+                             const Installation& installation, std::optional<NetworkSolution> solution = {});
+
+// exact: the exact section with the table's resistivity, when known, where
+// the search for the smallest size starts. atSize, if given, receives the
+// network solved on one cable of the default size.
+DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& plan, double minimum,
+                                     const Installation& installation, std::optional<double> exact = {},
+                                     NetworkSolved* atSize = nullptr);
 
 // The first failing requirement of the network's cables beyond the loads'
 // voltage: a supply that takes current, a segment without a rating or over

@@ -90,7 +90,9 @@ public:
     {
     }
 
-    [[nodiscard]] Point Of(double section)
+    // tolerance: as SolveLimits::Tolerance; a looser one leaves every
+    // voltage a little above its operating point.
+    [[nodiscard]] Point Of(double section, double tolerance = SolveLimits{}.Tolerance)
     {
         Point point;
         point.Section = section;
@@ -99,6 +101,7 @@ public:
         // Started from the operating point on the closest thicker cable
         // solved so far: the same fall, fewer steps.
         SolveLimits limits;
+        limits.Tolerance = tolerance;
         if (const auto thicker = solved_.lower_bound(section); thicker != solved_.end())
             limits.Start = thicker->second;
         const NetworkSolution solution = SolveNetwork(WireLine(line_, plan_, section, resistance_), limits);
@@ -192,9 +195,12 @@ std::optional<double> ExactRequiredSection(const TypedLine& line, const WiringPl
         low = *lowest;
         high = LinearRequiredSection(heaviest, currents, minimum, resistance).value_or(0);
     }
-    // The thicker end first, so that the thinner starts from its operating point.
-    Margin::Point above = margin.Of(high);
-    Margin::Point below = margin.Of(low);
+    // The thicker end first, so that the thinner starts from its operating
+    // point. The bounds hold and fail by the argument above: their margins
+    // only guide the first estimate and need not be exact.
+    constexpr double BoundTolerance = 1e-6;  // V
+    Margin::Point above = margin.Of(high, BoundTolerance);
+    Margin::Point below = margin.Of(low, BoundTolerance);
     if (!(high > low) || !above.Holds()) {
         above = margin.Of(std::max({high, low, 1.0}));
         below = margin.Of(std::max(low, 0.0));
