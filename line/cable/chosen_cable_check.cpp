@@ -9,6 +9,7 @@
 #include "line/cable/installation_problem.h"
 #include "line/cable/minimum_section.h"
 #include "line/cable/short_circuit.h"
+#include "line/cable/verdict_reasons.h"
 #include "line/calc/checked_float.h"
 #include "line/network/network_sizing.h"
 
@@ -46,32 +47,22 @@ CheckVerdict Judge(const ChosenCableCheck& check, const Installation& installati
     for (std::size_t i = 0; i < installed.Rows.size(); ++i) {
         if (!installed.Rows[i].Capacity && chain.Rows[i].SegmentCurrent != 0) {
             return {false, Requirement::Rating,
-                    "для " + MethodOfText(installation.Method) + " нет допустимого тока сечения " +
-                        SizeText(check.RowCables[i]) + " (участок " + std::to_string(i + 1) + ")"};
+                    NoRatingReason(installation.Method, check.RowCables[i], "участок " + std::to_string(i + 1))};
         }
     }
     if (!installed.Overloaded.empty()) {
         const int n = installed.Overloaded.front();
         const auto i = static_cast<std::size_t>(n - 1);
-        return {false, Requirement::Rating,
-                std::string(OverloadNote) + " участка " + std::to_string(n) + ": " +
-                    CurrentText(chain.Rows[i].SegmentCurrent) + " при допустимом " +
-                    CapacityText(*installed.Rows[i].Capacity)};
+        return {
+            false, Requirement::Rating,
+            OverloadReason("участка " + std::to_string(n), chain.Rows[i].SegmentCurrent, *installed.Rows[i].Capacity)};
     }
     if (!installed.Protection) {
         return {false, Requirement::Protection,
-                "нет " + ProtectionKindOfText(installation.Protection) + " с номинальным током от " +
-                    CurrentText(installed.FirstCurrent) + " до допустимого тока " +
-                    (installed.Capacity ? CapacityText(*installed.Capacity) : std::string("кабеля"))};
+                NoProtectionReason(installation.Protection, installed.FirstCurrent, installed.Capacity)};
     }
-    for (std::size_t i = 0; i < check.RowCables.size(); ++i) {
-        if (check.RowCables[i].Area < check.MinimumSection) {
-            return {false, Requirement::MinimumSection,
-                    "сечение " + SizeText(check.RowCables[i]) + " меньше наименьшего " +
-                        SizeText({check.MinimumSection, ""}) + " (" + MinimumSectionRow(installation) + ")"};
-        }
-    }
-    return {true, std::nullopt, {}};
+    return BelowMinimumSection(check.RowCables, check.MinimumSection, installation)
+        .value_or(CheckVerdict{true, std::nullopt, {}});
 }
 
 std::string ProblemBeforeCheck(const Installation& installation, double supply, double minimum)
@@ -300,24 +291,13 @@ ChosenCableCheck CheckNetwork(const LineState& line, const CableChoice& choice, 
     } else if (std::optional<CheckVerdict> problem = NetworkCurrentProblem(solved, sections, installation)) {
         result.Verdict = std::move(*problem);
     } else {
-        result.Verdict = {true, std::nullopt, {}};
-        for (const CableSize& cable : cables) {
-            if (cable.Area < result.MinimumSection) {
-                result.Verdict = {false, Requirement::MinimumSection,
-                                  "сечение " + SizeText(cable) + " меньше наименьшего " +
-                                      SizeText({result.MinimumSection, ""}) + " (" + MinimumSectionRow(installation) +
-                                      ")"};
-                break;
-            }
-        }
+        result.Verdict = BelowMinimumSection(cables, result.MinimumSection, installation)
+                             .value_or(CheckVerdict{true, std::nullopt, {}});
     }
     result.Fault = FarEndFaultOnRows(line, plan, sections.Rows, installation, result.Installed.Protection);
     if (!result.Verdict.Passes) {
         // A supply that takes current is no matter of the cable's size.
-        const bool reversed = result.Network->SupplyCurrent < 0 ||
-                              std::any_of(result.Network->Feeds.begin(), result.Network->Feeds.end(),
-                                          [](const FeedSegment& feed) { return feed.Reverse && feed.SecondSupply; });
-        if (!reversed || result.Verdict.Failing != Requirement::Voltage) {
+        if (!SupplyTakesCurrent(*result.Network) || result.Verdict.Failing != Requirement::Voltage) {
             SuggestDefault(result);
         }
         return result;

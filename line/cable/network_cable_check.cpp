@@ -9,6 +9,7 @@
 #include "line/cable/current_capacity.h"
 #include "line/cable/minimum_section.h"
 #include "line/cable/protection.h"
+#include "line/cable/verdict_reasons.h"
 #include "line/calc/checked_float.h"
 #include "line/network/network_sizing.h"
 #include "line/text/number_to_text.h"
@@ -230,6 +231,26 @@ NetworkSolved SolveWiredLine(const TypedLine& typed, const WiringPlan& plan, con
     return solved;
 }
 
+std::string FeedNote(const FeedSegment& feed)
+{
+    ChainRow row;
+    row.SegmentCurrent = feed.Current;
+    RowCurrent current;
+    current.Capacity = feed.Capacity;
+    current.Overloaded = feed.Overloaded;
+    std::string note = RowNote(row, current);
+    if (feed.Reverse)
+        note += (note.empty() ? "" : ", ") + std::string(ReverseCurrentText);
+    return note;
+}
+
+bool SupplyTakesCurrent(const NetworkFigures& figures)
+{
+    return figures.SupplyCurrent < 0 ||
+           std::any_of(figures.Feeds.begin(), figures.Feeds.end(),
+                       [](const FeedSegment& feed) { return feed.Reverse && feed.SecondSupply; });
+}
+
 std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, const WiredSections& sections,
                                                   const Installation& installation)
 {
@@ -243,45 +264,34 @@ std::optional<CheckVerdict> NetworkCurrentProblem(const NetworkSolved& solved, c
     }
     if (figures.SupplyCurrent < 0)
         return fail(Requirement::Voltage, "источник получает ток — нужна развязка");
-    const std::string method = MethodOfText(installation.Method);
     for (std::size_t i = 0; i < figures.RowCapacity.size(); ++i) {
-        const double current = std::fabs(solved.Solution.SegmentCurrent[i]);
-        if (!figures.RowCapacity[i] && current != 0)
-            return fail(Requirement::Rating, "для " + method + " нет допустимого тока сечения " +
-                                                 SizeText({sections.Rows[i], ""}) + " (" + Segment(int(i) + 1) + ")");
+        if (!figures.RowCapacity[i] && solved.Solution.SegmentCurrent[i] != 0)
+            return fail(Requirement::Rating, NoRatingReason(installation.Method, {sections.Rows[i], ""},
+                                                            "участок " + std::to_string(i + 1)));
     }
     for (const FeedSegment& feed : figures.Feeds) {
         if (!feed.Capacity && feed.Current != 0)
-            return fail(Requirement::Rating, "для " + method + " нет допустимого тока сечения " + SizeText(feed.Cable) +
-                                                 " (" + FeedSegmentName(feed) + ")");
+            return fail(Requirement::Rating, NoRatingReason(installation.Method, feed.Cable, FeedName(feed)));
     }
     for (std::size_t i = 0; i < figures.RowCapacity.size(); ++i) {
         const double current = std::fabs(solved.Solution.SegmentCurrent[i]);
         if (figures.RowCapacity[i] && current > *figures.RowCapacity[i])
-            return fail(Requirement::Rating, std::string(OverloadNote) + " " + Segment(int(i) + 1) + ": " +
-                                                 CurrentText(current) + " при допустимом " +
-                                                 CapacityText(*figures.RowCapacity[i]));
+            return fail(Requirement::Rating, OverloadReason(Segment(int(i) + 1), current, *figures.RowCapacity[i]));
     }
     for (const FeedSegment& feed : figures.Feeds) {
         if (feed.Overloaded)
-            return fail(Requirement::Rating, std::string(OverloadNote) + " " + FeedSegmentName(feed) + ": " +
-                                                 CurrentText(std::fabs(feed.Current)) + " при допустимом " +
-                                                 CapacityText(*feed.Capacity));
+            return fail(Requirement::Rating,
+                        OverloadReason(FeedSegmentName(feed), std::fabs(feed.Current), *feed.Capacity));
     }
-    const std::string device = ProtectionKindOfText(installation.Protection);
+    const ProtectionKind kind = installation.Protection;
     if (!figures.RowCapacity.empty() && !figures.SupplyProtection) {
         return fail(Requirement::Protection,
-                    "нет " + device + " с номинальным током от " + CurrentText(std::fabs(figures.SupplyCurrent)) +
-                        " до допустимого тока " +
-                        (figures.SupplyCapacity ? CapacityText(*figures.SupplyCapacity) : std::string("кабеля")));
+                    NoProtectionReason(kind, std::fabs(figures.SupplyCurrent), figures.SupplyCapacity));
     }
     for (const FeedSegment& feed : figures.Feeds) {
         if (!feed.Protection)
             return fail(Requirement::Protection,
-                        "нет " + device + " с номинальным током от " + CurrentText(std::fabs(feed.Current)) +
-                            " до допустимого тока " +
-                            (feed.Capacity ? CapacityText(*feed.Capacity) : std::string("кабеля")) + " (" +
-                            FeedName(feed) + ")");
+                        NoProtectionReason(kind, std::fabs(feed.Current), feed.Capacity) + " (" + FeedName(feed) + ")");
     }
     // Every device can feed every conductor of the network: each must carry
     // their rated currents together before one of them trips.

@@ -91,6 +91,14 @@ DefaultSize ChooseNetworkDefaultSize(const TypedLine& typed, const WiringPlan& p
                                      const Installation& installation, std::optional<double> exact = {},
                                      NetworkSolved* atSize = nullptr);
 
+// The feed segment's notes as RowNote writes a row's, then
+// ReverseCurrentText when its supply takes current.
+std::string FeedNote(const FeedSegment& feed);
+
+// Whether the supply or the second supply takes current from the other
+// (ReverseCurrentText on the second supply's segment).
+bool SupplyTakesCurrent(const NetworkFigures& figures);
+
 // The first failing requirement of the network's cables beyond the loads'
 // voltage: a supply that takes current, a segment without a rating or over
 // it, a device that does not fit, a conductor below the devices' sum. Empty

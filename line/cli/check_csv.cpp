@@ -20,19 +20,6 @@ const std::vector<std::string>& Heading()
     return heading;
 }
 
-std::string FeedNote(const FeedSegment& feed)
-{
-    std::string note;
-    const auto append = [&note](const char* text) { note += (note.empty() ? "" : ", ") + std::string(text); };
-    if (feed.Overloaded)
-        append(OverloadNote);
-    if (!feed.Capacity && feed.Current != 0)
-        append(NoCapacityNote);
-    if (feed.Reverse)
-        append(ReverseCurrentText);
-    return note;
-}
-
 std::string GrowthText(const std::optional<double>& value)
 {
     return value ? NumberToText(*value) : std::string(UnlimitedText);
