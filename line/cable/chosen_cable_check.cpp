@@ -391,10 +391,11 @@ std::string CheckProblem(const LineState& line, const CableChoice& choice, const
     return CheckChosenCables(line, choice, installation).Stop;
 }
 
-KeptCables CablesInForce(const LineState& line, const CableChoice& choice, const Installation& installation)
+KeptCables CablesInForce(const LineState& line, const CableChoice& choice, const Installation& installation,
+                         const WiringPlan& plan)
 {
     KeptCables inForce;
-    const double section = DefaultCableSection(line, installation);
+    const double section = DefaultCableSection(line, installation, plan);
     inForce.Line = choice.LineCable(section);
     if (!inForce.Line) {
         return inForce;

@@ -98,4 +98,5 @@ std::string CheckProblem(const LineState& line, const CableChoice& choice, const
 // count) for the line laid as installation: what a sheet prints. Without a
 // default size (no current drawn, or none may be laid) only a cable chosen by
 // hand is. Throws FloatFault as DefaultCableSection does.
-KeptCables CablesInForce(const LineState& line, const CableChoice& choice, const Installation& installation);
+KeptCables CablesInForce(const LineState& line, const CableChoice& choice, const Installation& installation,
+                         const WiringPlan& plan = {});

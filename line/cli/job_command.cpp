@@ -202,10 +202,10 @@ ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view
         choices.Rejected = std::move(opened.Rejected);
         choices.Installation = *installation;
         choices.Title = opened.Title;
-        // The sheet shows the line as a chain fed from its start; the plan
-        // is told about (its notes) but not drawn yet.
-        const CableChoice choice = CommandCables(opened.Cables, cable, DefaultCableSection(line, *installation));
-        KeptCables inForce = CablesInForce(line, choice, *installation);
+        choices.Wiring = opened.Plan;
+        const CableChoice choice =
+            CommandCables(opened.Cables, cable, DefaultCableSection(line, *installation, opened.Plan));
+        KeptCables inForce = CablesInForce(line, choice, *installation, opened.Plan);
         choices.Cable = inForce.Line;
         choices.RowCables = std::move(inForce.Rows);
         result.Content = BuildReport(line, opened.Run->Texts, choices);

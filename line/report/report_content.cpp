@@ -257,8 +257,9 @@ ReportContent BuildReport(const LineState& state, const FormTextSource& table, c
 
     report.OneWayLength = NumberToText(distances.back());
     report.TotalCurrent = NumberToText(TotalCurrent(state, count));
-    const double required = DefaultCableSection(state, choices.Installation);
-    AddCheck(report, state, CheckChosenCables(state, ChoiceOf(choices, required), choices.Installation),
+    const double required = DefaultCableSection(state, choices.Installation, choices.Wiring);
+    AddCheck(report, state,
+             CheckChosenCables(state, ChoiceOf(choices, required), choices.Installation, choices.Wiring),
              choices.Installation, distances, choices.Cable && !(choices.Cable->Area > 0));
     return report;
 }

@@ -137,6 +137,8 @@ struct ReportChoices {
     // Rows given a section of their own in the cable check (row number ->
     // section), on the line's cable Cable.
     std::map<int, CableSize> RowCables;
+    // How the loads behave and where the line is fed.
+    WiringPlan Wiring;
 };
 
 // The report of state after its last CalculateLine; table gives the texts of the

@@ -212,7 +212,7 @@ double TForm1::DefaultSectionInForce() const
 {
     // A line the check cannot size has no default cable to hold rows on.
     try {
-        return DefaultCableSection(State, CableInstallation);
+        return DefaultCableSection(State, CableInstallation, Wiring);
     } catch (const FloatFault&) {
         return 0;
     }

@@ -84,6 +84,7 @@ ReportChoices TForm1::ReportChoicesInForce() const
         choices.JobFileName = QFileInfo(document_.Path()).fileName().toStdString();
     choices.Installation = CableInstallation;
     choices.Title = Title;
+    choices.Wiring = Wiring;
     return choices;
 }
 
@@ -91,7 +92,7 @@ ReportContent TForm1::CalculationReport() const
 {
     ReportChoices choices = ReportChoicesInForce();
     // As line --report of the saved job chooses them.
-    KeptCables inForce = CablesInForce(*calculated_.State, ChosenCables, CableInstallation);
+    KeptCables inForce = CablesInForce(*calculated_.State, ChosenCables, CableInstallation, Wiring);
     choices.Cable = inForce.Line;
     choices.RowCables = std::move(inForce.Rows);
     choices.ChangedAfterCalculation = ChangedAfterCalculation();
