@@ -142,6 +142,49 @@ std::string FeedName(const FeedSegment& feed)
     return feed.SecondSupply ? std::string("второй источник") : "подпитка в узле " + std::to_string(feed.Node);
 }
 
+std::string FeedCurrentLabel(const FeedSegment& feed)
+{
+    return feed.SecondSupply ? std::string("Ток второго источника (А)")
+                             : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)";
+}
+
+std::string FeedRowName(const FeedSegment& feed)
+{
+    return feed.SecondSupply ? std::string("ИП2") : "Ф " + std::to_string(feed.Node);
+}
+
+namespace {
+
+std::string DeviceText(ProtectionKind kind, const std::optional<double>& rated)
+{
+    return rated ? ProtectionText(kind, *rated) : ProtectionKindText(kind) + " не подобран";
+}
+
+}  // namespace
+
+std::string SuppliesText(const NetworkFigures& figures, ProtectionKind kind)
+{
+    std::string text = std::string(SupplyCurrentLabel) + ": " + CurrentFigure(figures.SupplyCurrent) + ", " +
+                       DeviceText(kind, figures.SupplyProtection);
+    for (const FeedSegment& feed : figures.Feeds) {
+        text += "; " + FeedCurrentLabel(feed) + ": " + CurrentFigure(feed.Current);
+        if (feed.Reverse)
+            text += std::string(", ") + ReverseCurrentText;
+        text += ", " + DeviceText(kind, feed.Protection);
+    }
+    return text;
+}
+
+std::string LongestLastLengthText(const GrowthAnswers& answers)
+{
+    return answers.LastLength ? NumberToText(*answers.LastLength) : std::string(UnlimitedText);
+}
+
+std::string MostLoadsText(const GrowthAnswers& answers)
+{
+    return answers.Loads ? std::to_string(*answers.Loads) : std::string(UnlimitedText);
+}
+
 std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
                                             const LineResistance& resistance, std::optional<double> exact)
 {

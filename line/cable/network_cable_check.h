@@ -61,6 +61,14 @@ LoopResistance LoopResistanceOf(const LineResistance& resistance);
 // "подпитка в узле 6", "второй источник".
 std::string FeedName(const FeedSegment& feed);
 
+// The labels of the network's figures, as --check writes them and the check
+// window shows them.
+inline constexpr const char* SupplyCurrentLabel = "Ток источника (А)";
+// "Ток второго источника (А)", "Ток подпитки в узле 6 (А)".
+std::string FeedCurrentLabel(const FeedSegment& feed);
+// The feed's segment as a row after the loads: "ИП2", "Ф 6".
+std::string FeedRowName(const FeedSegment& feed);
+
 // The line's default cable on the network: the smallest IEC size that keeps
 // every load at the minimum at its operating point, rates every segment on
 // the line's cable for its current there, and lets every supply and feeder
@@ -119,6 +127,19 @@ struct GrowthAnswers {
     // UnlimitedText, the last row draws nothing.
     std::optional<int> Loads;
 };
+
+// Each supply's and feeder's current and device, as the check window lists
+// them: "Ток источника (А): 5,21, автоматический выключатель 6 А; Ток
+// второго источника (А): -0,4, обратный ток, …", a device that does not fit
+// "… не подобран".
+std::string SuppliesText(const NetworkFigures& figures, ProtectionKind kind);
+
+inline constexpr const char* LongestLastLengthLabel = "Наибольшая длина последнего участка (м)";
+inline constexpr const char* MostLoadsLabel = "Наибольшее число нагрузок";
+// The answers as written: every digit of the length, the count of loads, or
+// UnlimitedText.
+std::string LongestLastLengthText(const GrowthAnswers& answers);
+std::string MostLoadsText(const GrowthAnswers& answers);
 
 GrowthAnswers AnswerGrowth(const LineState& line, const Installation& installation, const WiringPlan& plan,
                            double section, bool length, bool loads);

@@ -20,32 +20,23 @@ const std::vector<std::string>& Heading()
     return heading;
 }
 
-std::string GrowthText(const std::optional<double>& value)
-{
-    return value ? NumberToText(*value) : std::string(UnlimitedText);
-}
-
 template <typename Number>
 void WriteNetworkRecords(std::string& text, const CheckCsv& report, const Number& number)
 {
     const ChosenCableCheck& result = report.Check;
     text += CsvRecord({"Вид нагрузок", LoadKindWord(report.Plan.Kind)});
     text += CsvRecord(
-        {"Ток источника (А)", number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
+        {SupplyCurrentLabel, number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
     if (result.Network) {
         for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({feed.SecondSupply ? std::string("Ток второго источника (А)")
-                                                 : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)",
-                               number(feed.Current)});
+            text += CsvRecord({FeedCurrentLabel(feed), number(feed.Current)});
         }
     }
     const GrowthAnswers& growth = report.Growth;
     if (growth.LengthAsked)
-        text += CsvRecord({"Наибольшая длина последнего участка (м)", GrowthText(growth.LastLength)});
-    if (growth.LoadsAsked) {
-        text += CsvRecord(
-            {"Наибольшее число нагрузок", growth.Loads ? std::to_string(*growth.Loads) : std::string(UnlimitedText)});
-    }
+        text += CsvRecord({LongestLastLengthLabel, LongestLastLengthText(growth)});
+    if (growth.LoadsAsked)
+        text += CsvRecord({MostLoadsLabel, MostLoadsText(growth)});
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
     }
     if (result.Network) {
         for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({feed.SecondSupply ? "ИП2" : "Ф " + std::to_string(feed.Node), NumberToText(feed.Length),
+            text += CsvRecord({FeedRowName(feed), NumberToText(feed.Length),
                                "", NumberToText(feed.Cable.Area), "", NumberToText(feed.Drop), NumberToText(feed.Loss),
                                NumberToText(feed.Current), optional(feed.Capacity), FeedNote(feed)});
         }

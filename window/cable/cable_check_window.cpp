@@ -1,5 +1,6 @@
 #include "window/cable/cable_check_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,15 +22,20 @@
 #include "line/cable/installation_fields.h"
 #include "line/cable/installation_table.h"
 #include "line/calc/float_fault.h"
+#include "line/diagram/network_diagram.h"
+#include "line/jobs/wiring_table.h"
 #include "line/text/decimal_separator.h"
+#include "line/text/number_to_text.h"
 
 #include "window/cable/cable_check_model.h"
 #include "window/cable/cable_section_delegate.h"
 #include "window/cable/cable_selector.h"
 #include "window/cable/installation_bar.h"
+#include "window/cable/wiring_bar.h"
 #include "window/controls/form_font.h"
 #include "window/error_box.h"
 #include "window/handler_guard.h"
+#include "window/pictures/network_diagram.h"
 
 namespace {
 
@@ -62,13 +69,15 @@ const QColor PassGreen(0, 128, 0);
 }  // namespace
 
 CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, CableChoice& choice,
-                                   const Installation& installation)
+                                   const Installation& installation, const WiringPlan& plan)
     : QWidget(&owner, Qt::Window),
       owner_(owner),
       state_(state),
       choice_(choice),
       installation_(installation),
+      plan_(plan),
       shownInstallation_(installation),
+      shownPlan_(plan),
       separator_(RegionalDecimalSeparator())
 {
     setWindowTitle(QStringLiteral("Проверка кабеля"));
@@ -76,17 +85,25 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(FormFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Conditions = new InstallationBar;
+    auto* conditions = new QWidget;
+    Conditions = new InstallationBar(conditions);
     Conditions->Show(installation_);
-    // The row of controls scrolls sideways in a window narrower than it, which
-    // opens over the main window where the screen has no room beside it.
+    Network = new WiringBar(conditions);
+    Network->Show(WiringFieldsOf(plan_));
+    auto* stacked = new QVBoxLayout(conditions);
+    stacked->setContentsMargins(0, 0, 0, 0);
+    stacked->setSpacing(4);
+    stacked->addWidget(Conditions);
+    stacked->addWidget(Network);
+    // The rows of controls scroll sideways in a window narrower than them,
+    // which opens over the main window where the screen has no room beside it.
     ConditionsArea = new QScrollArea(this);
-    ConditionsArea->setWidget(Conditions);
+    ConditionsArea->setWidget(conditions);
     ConditionsArea->setWidgetResizable(true);
     ConditionsArea->setFrameShape(QFrame::NoFrame);
     ConditionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ConditionsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    ConditionsArea->setFixedHeight(Conditions->sizeHint().height());
+    ConditionsArea->setFixedHeight(conditions->sizeHint().height());
     ConditionsArea->installEventFilter(this);
     Problem = Value(this);
     MarkRed(*Problem);
@@ -106,7 +123,8 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     top->addRow(QStringLiteral("Кабель для всей линии:"), LineSelector);
 
     Rows = new CableCheckModel(this);
-    Table = new QTableView(this);
+    Views = new QTabWidget(this);
+    Table = new QTableView(Views);
     Table->setModel(Rows);
     Table->setItemDelegate(new CableSectionDelegate(Table));
     Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -122,6 +140,11 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
                               std::max(ColumnWidths[column], Table->horizontalHeader()->sectionSizeHint(column)));
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAccessibleName(QStringLiteral("Нагрузки"));
+    Diagram = new NetworkDiagramView(Views);
+    Diagram->setAccessibleName(QStringLiteral("Схема"));
+    // The tabs share the table's place: the drawing never makes the window taller.
+    Views->addTab(Table, QStringLiteral("Нагрузки"));
+    Views->addTab(Diagram, QStringLiteral("Схема"));
 
     LastVoltageValue = Value(this);
     LossValue = Value(this);
@@ -132,13 +155,22 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     ShortCircuitValue->setWordWrap(true);
     InstallationValue = Value(this);
     InstallationValue->setWordWrap(true);
+    SuppliesValue = Value(this);
+    SuppliesValue->setWordWrap(true);
+    GrowthValue = Value(this);
+    GrowthValue->setWordWrap(true);
     auto* totals = new QFormLayout;
     totals->addRow(QStringLiteral("Напряжение на последней нагрузке:"), LastVoltageValue);
     totals->addRow(QStringLiteral("Потери в линии:"), LossValue);
     totals->addRow(QStringLiteral("Защита:"), ProtectionValue);
+    totals->addRow(QStringLiteral("Источники:"), SuppliesValue);
+    totals->addRow(QStringLiteral("Пределы:"), GrowthValue);
     totals->addRow(QStringLiteral("Купить:"), PurchaseValue);
     totals->addRow(QStringLiteral("КЗ в конце линии:"), ShortCircuitValue);
     totals->addRow(QStringLiteral("Условия:"), InstallationValue);
+    totals->setRowVisible(SuppliesValue, false);
+    totals->setRowVisible(GrowthValue, false);
+    totals_ = totals;
 
     BelowMinimum = Value(this);
     BelowMinimum->setWordWrap(true);
@@ -158,7 +190,7 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     layout->addWidget(ConditionsArea);
     layout->addWidget(Problem);
     layout->addLayout(top);
-    layout->addWidget(Table, 1);
+    layout->addWidget(Views, 1);
     layout->addLayout(totals);
     layout->addWidget(BelowMinimum);
     layout->addWidget(Fault);
@@ -172,7 +204,13 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     // Queued, so that the row is checked after the editor has closed and any
     // error box opens outside the view's editing.
     connect(Rows, &CableCheckModel::SectionEntered, this, &CableCheckWindow::EnterRowCable, Qt::QueuedConnection);
+    connect(Rows, &CableCheckModel::ParentEntered, this, &CableCheckWindow::EnterParent, Qt::QueuedConnection);
+    connect(Rows, &CableCheckModel::KindEntered, this, &CableCheckWindow::EnterKind, Qt::QueuedConnection);
     connect(Conditions, &InstallationBar::Edited, this, &CableCheckWindow::EditInstallation);
+    connect(Network, &WiringBar::Edited, this, &CableCheckWindow::EditWiring);
+    connect(Network, &WiringBar::FeederAsked, this, &CableCheckWindow::AddFeeder);
+    connect(Network->Growth, &QCheckBox::toggled, this, [this] { RunHandler([this] { Follow(); }); });
+    connect(Views, &QTabWidget::currentChanged, this, [this] { RunHandler([this] { ShowDiagram(); }); });
     owner.installEventFilter(this);
 }
 
@@ -183,8 +221,9 @@ bool CableCheckWindow::eventFilter(QObject* watched, QEvent* event)
         close();
     // As tall as the row, and its scroll bar while that shows.
     if (watched == ConditionsArea && event->type() == QEvent::Resize) {
-        const bool scrolls = Conditions->minimumSizeHint().width() > ConditionsArea->width();
-        ConditionsArea->setFixedHeight(Conditions->sizeHint().height() +
+        const QWidget& conditions = *ConditionsArea->widget();
+        const bool scrolls = conditions.minimumSizeHint().width() > ConditionsArea->width();
+        ConditionsArea->setFixedHeight(conditions.sizeHint().height() +
                                        (scrolls ? ConditionsArea->horizontalScrollBar()->sizeHint().height() : 0));
     }
     return QWidget::eventFilter(watched, event);
@@ -196,15 +235,24 @@ void CableCheckWindow::Follow()
         separator_ = RegionalDecimalSeparator();
         WriteCableSelectorItems(*LineSelector);
         Conditions->Show(installation_);
+        Network->Show(WiringFieldsOf(plan_));
     }
     if (!(shownInstallation_ == installation_)) {
         // Stated elsewhere (a job opened): what was refused here is gone.
         shownInstallation_ = installation_;
         Conditions->Show(installation_);
-        ShowProblem({});
+        ClearProblems();
     }
+    if (!(shownPlan_ == plan_)) {
+        shownPlan_ = plan_;
+        Network->Show(WiringFieldsOf(plan_));
+        ShowProblem(WiringProblem, {});
+        ShowProblem(CellProblem, {});
+    }
+    // The nominal voltage an empty field stands for.
+    Network->ShowSupplyVoltage(FromUtf8(NumberToText(state_.SupplyVoltage)));
     try {
-        const ChosenCableCheck check = CheckChosenCables(state_, choice_, installation_);
+        const ChosenCableCheck check = CheckChosenCables(state_, choice_, installation_, plan_);
         if (!check.Stop.empty()) {
             ShowFault(QString::fromStdString(check.Stop));
             return;
@@ -223,7 +271,7 @@ void CableCheckWindow::EditInstallation()
     RunHandler([this] {
         const FieldsReading reading = ReadFields(Conditions->Fields());
         const std::string problem = FieldsProblem(reading);
-        ShowProblem(problem);
+        ShowProblem(InstallationProblem, problem);
         if (problem.empty() && !(*reading.Installation == installation_))
             emit InstallationEdited(*reading.Installation);
     });
@@ -234,6 +282,48 @@ std::string CableCheckWindow::FieldsProblem(const FieldsReading& reading) const
     return reading.Installation ? CheckProblem(state_, choice_, *reading.Installation) : reading.Problem;
 }
 
+void CableCheckWindow::EditWiring()
+{
+    RunHandler([this] { HandOnWiring(ReadWiringFields(Network->Fields(), plan_), WiringProblem); });
+}
+
+void CableCheckWindow::AddFeeder()
+{
+    RunHandler([this] {
+        std::vector<double> lengths;
+        for (int n = 1; n <= state_.RowCount(); ++n)
+            lengths.push_back(state_.StoredLength(n));
+        WiringPlan added;
+        added.Feeders = {NewFeeder(plan_, lengths)};
+        Network->AppendFeeder(WiringFieldsOf(added).Feeders.front());
+        HandOnWiring(ReadWiringFields(Network->Fields(), plan_), WiringProblem);
+    });
+}
+
+void CableCheckWindow::EnterParent(int n, const QString& text)
+{
+    if (n < 1 || n > Rows->LoadRows() || text == FromUtf8(ParentText(plan_, n)))
+        return;
+    RunHandler([this, n, &text] { HandOnWiring(ReadParentCell(plan_, n, text.trimmed().toStdString()), CellProblem); });
+}
+
+void CableCheckWindow::EnterKind(int n, const QString& text)
+{
+    if (n < 1 || n > Rows->LoadRows() || text == FromUtf8(RowKindCellText(plan_, n)))
+        return;
+    RunHandler([this, n, &text] { HandOnWiring(ReadRowKindCell(plan_, n, text.trimmed().toStdString()), CellProblem); });
+}
+
+void CableCheckWindow::HandOnWiring(const WiringReading& reading, ProblemSource source)
+{
+    ShowProblem(source, reading.Problem);
+    if (!reading.Plan || *reading.Plan == plan_)
+        return;
+    // The fields already show it: they are not written again when it comes back.
+    shownPlan_ = *reading.Plan;
+    emit WiringEdited(*reading.Plan);
+}
+
 void CableCheckWindow::ChooseLineCable(int item)
 {
     RunHandler([this, item] {
@@ -242,7 +332,7 @@ void CableCheckWindow::ChooseLineCable(int item)
             return;
         try {
             CableChoice candidate = choice_;
-            candidate.ChooseLine(cables[static_cast<std::size_t>(item)], DefaultCableSection(state_, installation_));
+            candidate.ChooseLine(cables[static_cast<std::size_t>(item)], defaultSection_);
             Apply(candidate);
         } catch (...) {
             ShowLineCable();
@@ -261,7 +351,7 @@ void CableCheckWindow::EnterLineCable(const QString& text)
         try {
             if (const std::optional<CableSize> cable = ParseCableText(text.toStdString())) {
                 CableChoice candidate = choice_;
-                candidate.ChooseLine(*cable, DefaultCableSection(state_, installation_));
+                candidate.ChooseLine(*cable, defaultSection_);
                 Apply(candidate);
             }
         } catch (...) {
@@ -274,34 +364,33 @@ void CableCheckWindow::EnterLineCable(const QString& text)
 
 void CableCheckWindow::EnterRowCable(int n, const QString& text)
 {
-    if (n < 1 || n > Rows->rowCount() ||
+    if (n < 1 || n > Rows->LoadRows() ||
         text == Rows->index(n - 1, CableCheckModel::Section).data(Qt::EditRole).toString())
         return;
     RunHandler([this, n, &text] {
         const std::optional<CableSize> cable = ParseCableText(text.toStdString());
         if (!cable)
             return;
-        const double required = DefaultCableSection(state_, installation_);
-        const std::optional<CableSize> before = choice_.RowCable(n, required);
+        const std::optional<CableSize> before = choice_.RowCable(n, defaultSection_);
         if (before && SameCable(*before, *cable))
             return;
         CableChoice candidate = choice_;
-        candidate.ChooseRow(n, *cable, required);
+        candidate.ChooseRow(n, *cable, defaultSection_);
         Apply(candidate);
     });
 }
 
 void CableCheckWindow::Apply(const CableChoice& candidate)
 {
-    const ChosenCableCheck check = CheckChosenCables(state_, candidate, installation_);
+    const ChosenCableCheck check = CheckChosenCables(state_, candidate, installation_, plan_);
     if (!check.Stop.empty()) {
-        ShowProblem(check.Stop);
+        ShowProblem(CableProblem, check.Stop);
         ShowLineCable();
         return;
     }
     choice_ = candidate;
     // A refused cable is no longer the problem; a refused field still is.
-    ShowProblem(FieldsProblem(ReadFields(Conditions->Fields())));
+    ShowProblem(CableProblem, {});
     Show(check);
     emit CableChosen();
 }
@@ -322,15 +411,46 @@ void CableCheckWindow::Show(const ChosenCableCheck& check)
     ShowLineCable();
 
     ShowTotals(check);
+    ShowNetwork(check);
     std::vector<double> lengths;
     lengths.reserve(check.Check.Rows.size());
     for (int n = 1; n <= static_cast<int>(check.Check.Rows.size()); ++n)
         lengths.push_back(state_.StoredLength(n));
-    Rows->Show(check, std::move(lengths));
+    Rows->Show(check, std::move(lengths), plan_);
+    diagramShown_ = false;
+    ShowDiagram();
     // No size may be installed and none is chosen: the sentence says why.
     const bool noCable = loads && !check.Line;
     Fault->setText(noCable ? FromUtf8(check.Default.Missing) : QString());
     Fault->setVisible(noCable);
+}
+
+void CableCheckWindow::ShowDiagram()
+{
+    // Drawn when in sight: a change of a setting costs no drawing of a
+    // thousand loads behind the table.
+    if (diagramShown_ || Views->currentWidget() != Diagram)
+        return;
+    Diagram->SetDiagram(DiagramOf(state_, plan_, Rows->Check().Checked() ? &Rows->Check() : nullptr));
+    diagramShown_ = true;
+}
+
+void CableCheckWindow::ShowNetwork(const ChosenCableCheck& check)
+{
+    const bool network = check.Network && check.Checked();
+    SuppliesValue->setText(network ? FromUtf8(SuppliesText(*check.Network, installation_.Protection)) : QString());
+    totals_->setRowVisible(SuppliesValue, network);
+    const bool asked = Network->Growth->isChecked() && check.Line && check.Checked();
+    if (asked) {
+        const GrowthAnswers answers = AnswerGrowth(state_, installation_, plan_, check.Line->Area, true, true);
+        GrowthValue->setText(QString::fromUtf8(LongestLastLengthLabel) + QStringLiteral(": ") +
+                             FromUtf8(LongestLastLengthText(answers)) + QStringLiteral("; ") +
+                             QString::fromUtf8(MostLoadsLabel) + QStringLiteral(": ") +
+                             FromUtf8(MostLoadsText(answers)));
+    } else {
+        GrowthValue->clear();
+    }
+    totals_->setRowVisible(GrowthValue, asked);
 }
 
 void CableCheckWindow::ShowTotals(const ChosenCableCheck& chosen)
@@ -347,10 +467,15 @@ void CableCheckWindow::ShowTotals(const ChosenCableCheck& chosen)
         Verdict->clear();
         return;
     }
-    LastVoltageValue->setText(FromUtf8(LoadVoltageText(check.LastVoltage)));
-    LossValue->setText(FromUtf8(LossText(check.TotalLoss)) + QStringLiteral(", ") +
-                       FromUtf8(PercentText(chosen.LossPercent)) + QStringLiteral(" мощности источника"));
-    if (check.LoadsBelowMinimum.empty()) {
+    const bool figures = !chosen.NoOperatingPoint();
+    LastVoltageValue->setText(figures ? FromUtf8(LoadVoltageText(check.LastVoltage)) : QString());
+    LossValue->setText(figures ? FromUtf8(LossText(check.TotalLoss)) + QStringLiteral(", ") +
+                                     FromUtf8(PercentText(chosen.LossPercent)) + QStringLiteral(" мощности источника")
+                               : QString());
+    if (!figures) {
+        BelowMinimum->setText(QString::fromUtf8(NoOperatingPointText));
+        MarkRed(*BelowMinimum);
+    } else if (check.LoadsBelowMinimum.empty()) {
         BelowMinimum->setText(QString::fromUtf8(NoneBelowMinimumText));
         BelowMinimum->setPalette(palette());
     } else {
@@ -360,7 +485,8 @@ void CableCheckWindow::ShowTotals(const ChosenCableCheck& chosen)
     const InstalledCheck& installed = chosen.Installed;
     ProtectionValue->setText(
         installed.Protection ? FromUtf8(ProtectionText(installation_.Protection, *installed.Protection))
-                             : FromUtf8(ProtectionKindText(installation_.Protection)) + QStringLiteral(" не подобран"));
+        : figures            ? FromUtf8(ProtectionKindText(installation_.Protection)) + QStringLiteral(" не подобран")
+                             : QString());
     PurchaseValue->setText(chosen.Purchase ? FromUtf8(PurchaseText(*chosen.Purchase)) : QString());
     if (chosen.Fault) {
         QString fault = FromUtf8(CurrentText(chosen.Fault->FaultCurrent)) +
@@ -396,8 +522,20 @@ void CableCheckWindow::ShowFault(const QString& message)
     Fault->show();
 }
 
-void CableCheckWindow::ShowProblem(const std::string& problem)
+void CableCheckWindow::ShowProblem(ProblemSource source, const std::string& problem)
 {
-    Problem->setText(FromUtf8(problem));
-    Problem->setVisible(!problem.empty());
+    problems_.at(source) = problem;
+    QStringList shown;
+    for (const std::string& each : problems_) {
+        if (!each.empty())
+            shown << FromUtf8(each);
+    }
+    Problem->setText(shown.join(QLatin1Char('\n')));
+    Problem->setVisible(!shown.isEmpty());
+}
+
+void CableCheckWindow::ClearProblems()
+{
+    for (int source = 0; source < ProblemSources; ++source)
+        ShowProblem(static_cast<ProblemSource>(source), {});
 }

@@ -110,13 +110,16 @@ public:
     // The job's title block, kept in the job file and printed on the sheet.
     // Changed through SetTitle.
     JobTitle Title;
-    // How the job's line is wired and fed, kept in the job file; the window
-    // neither shows nor edits it yet, but opens, saves and resets it with the job.
+    // How the job's line is wired and fed, kept in the job file and edited in
+    // the cable check; the cable check, the answer line, the chart and the
+    // sheet check the line so wired. Changed through SetWiring.
     WiringPlan Wiring;
     // Each changes its member: the job is then modified as by a changed text
-    // until it is set back, and InstallationChanged tells the views that
-    // follow it. The installation must be one InstallationProblem accepts.
+    // until it is set back, and InstallationChanged or WiringChanged tells the
+    // views that follow it. The installation must be one InstallationProblem
+    // accepts.
     void SetInstallation(const Installation& installation);
+    void SetWiring(const WiringPlan& plan);
     void SetTitle(const JobTitle& title);
     // Ctrl+I: "Сведения о задании", the dialog that edits Title.
     void EditTitle();
@@ -231,6 +234,8 @@ signals:
     void CableChosen();
     // CableInstallation changed: by SetInstallation, or to a job's opened.
     void InstallationChanged();
+    // Wiring changed by SetWiring (a job opened ends in CommandDone).
+    void WiringChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -279,6 +284,7 @@ private:
         std::vector<ReportRejection> Rejected;
         std::string Fault;
         Installation CableInstallation;  // the installation in force when it ended
+        WiringPlan Wiring;               // and the wiring plan
     };
     KeptCalculation calculated_;
     ChartWindow* chartWindow_ = nullptr;

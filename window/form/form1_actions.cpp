@@ -179,8 +179,9 @@ void TForm1::FollowCommands()
     connect(this, &TForm1::CableChosen, this, &TForm1::ShowChanges);
 
     // The chart follows every command, every cable chosen and every change of
-    // the installation while it is open.
-    for (const auto signal : {&TForm1::CommandDone, &TForm1::CableChosen, &TForm1::InstallationChanged}) {
+    // the installation or the wiring while it is open.
+    for (const auto signal :
+         {&TForm1::CommandDone, &TForm1::CableChosen, &TForm1::InstallationChanged, &TForm1::WiringChanged}) {
         connect(this, signal, this, [this] {
             if (chartWindow_ != nullptr && chartWindow_->isVisible())
                 RunHandler([this] { RefreshChart(); });

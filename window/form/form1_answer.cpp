@@ -16,7 +16,8 @@
 void TForm1::BuildAnswer()
 {
     connect(Answer, &ClickableLabel::Clicked, this, [this] { RunHandler([this] { ShowCableCheck(); }); });
-    for (const auto signal : {&TForm1::CommandDone, &TForm1::CableChosen, &TForm1::InstallationChanged})
+    for (const auto signal :
+         {&TForm1::CommandDone, &TForm1::CableChosen, &TForm1::InstallationChanged, &TForm1::WiringChanged})
         connect(this, signal, this, &TForm1::CheckAnswer);
     for (QLineEdit* field : {Edit1, Edit2, Edit3})
         connect(field, &QLineEdit::textChanged, this, &TForm1::ShowAnswer);
@@ -55,6 +56,7 @@ void TForm1::ShowAnswer()
     }
     if (answerCheck_ == nullptr)
         return;
-    const bool changed = ChangedAfterCalculation() || CableInstallation != calculated_.CableInstallation;
+    const bool changed = ChangedAfterCalculation() || CableInstallation != calculated_.CableInstallation ||
+                         Wiring != calculated_.Wiring;
     Answer->SetLine(QString::fromStdString(AnswerLineText(*answerCheck_, CableInstallation, changed)));
 }

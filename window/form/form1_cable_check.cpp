@@ -1,6 +1,7 @@
 // The main window's cable check window: made when first opened, handed the
-// line state, the cable choice and the installation, and following every
-// command and every change of the installation while open.
+// line state, the cable choice, the installation and the wiring plan, and
+// following every command and every change of the installation or the plan
+// while open.
 #include <QScreen>
 
 #include "window/cable/cable_check_window.h"
@@ -19,10 +20,11 @@ constexpr int FirstResultColumn = 3;
 void TForm1::ShowCableCheck()
 {
     if (CableCheck == nullptr) {
-        CableCheck = new CableCheckWindow(*this, State, ChosenCables, CableInstallation);
+        CableCheck = new CableCheckWindow(*this, State, ChosenCables, CableInstallation, Wiring);
         connect(CableCheck, &CableCheckWindow::CableChosen, this, &TForm1::CableChosen);
         connect(CableCheck, &CableCheckWindow::InstallationEdited, this, &TForm1::SetInstallation);
-        for (const auto signal : {&TForm1::CommandDone, &TForm1::InstallationChanged}) {
+        connect(CableCheck, &CableCheckWindow::WiringEdited, this, &TForm1::SetWiring);
+        for (const auto signal : {&TForm1::CommandDone, &TForm1::InstallationChanged, &TForm1::WiringChanged}) {
             connect(this, signal, CableCheck, [this] {
                 if (CableCheck->isVisible())
                     RunHandler([this] { CableCheck->Follow(); });

@@ -227,6 +227,15 @@ void TForm1::SetInstallation(const Installation& installation)
     emit InstallationChanged();
 }
 
+void TForm1::SetWiring(const WiringPlan& plan)
+{
+    if (plan == Wiring)
+        return;
+    Wiring = plan;
+    ShowChanges();
+    emit WiringChanged();
+}
+
 void TForm1::SetTitle(const JobTitle& title)
 {
     Title = title;

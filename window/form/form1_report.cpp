@@ -41,6 +41,7 @@ void TForm1::KeepCalculation()
     calculated_.Rejected = document_.RejectionsInForce();
     calculated_.Fault.clear();
     calculated_.CableInstallation = CableInstallation;
+    calculated_.Wiring = Wiring;
 }
 
 void TForm1::KeepFault(const std::string& message)
@@ -56,7 +57,7 @@ bool TForm1::ChangedAfterCalculation() const
 std::optional<CableSize> TForm1::ChosenCable() const
 {
     // Without a default size only a cable chosen by hand is in force.
-    return ChosenCables.LineCable(DefaultCableSection(*calculated_.State, CableInstallation));
+    return ChosenCables.LineCable(DefaultCableSection(*calculated_.State, CableInstallation, Wiring));
 }
 
 double TForm1::ChosenCableSection() const
