@@ -317,6 +317,9 @@ void CableCheckWindow::EnterKind(int n, const QString& text)
 void CableCheckWindow::HandOnWiring(const WiringReading& reading, ProblemSource source)
 {
     ShowProblem(source, reading.Problem);
+    // A cell's refused text is not kept in it: its reason goes with the next edit.
+    if (source != CellProblem)
+        ShowProblem(CellProblem, {});
     if (!reading.Plan || *reading.Plan == plan_)
         return;
     // The fields already show it: they are not written again when it comes back.
@@ -437,7 +440,8 @@ void CableCheckWindow::ShowDiagram()
 
 void CableCheckWindow::ShowNetwork(const ChosenCableCheck& check)
 {
-    const bool network = check.Network && check.Checked();
+    // Without an operating point there are no currents to show.
+    const bool network = check.Network && check.Checked() && !check.NoOperatingPoint();
     SuppliesValue->setText(network ? FromUtf8(SuppliesText(*check.Network, installation_.Protection)) : QString());
     totals_->setRowVisible(SuppliesValue, network);
     const bool asked = Network->Growth->isChecked() && check.Line && check.Checked();
