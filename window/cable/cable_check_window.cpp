@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "line/cable/cable_check_installation.h"
 #include "line/cable/cable_check_texts.h"
@@ -116,11 +118,25 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     MakeCableSelector(*LineSelector);
     LineSelector->setAccessibleName(QStringLiteral("Кабель для всей линии"));
 
-    auto* top = new QFormLayout;
-    top->addRow(QStringLiteral("Требуемое сечение:"), RequiredValue);
-    top->addRow(QStringLiteral("Наименьшее сечение IEC:"), IecValue);
-    top->addRow(QStringLiteral("Размер AWG:"), AwgValue);
-    top->addRow(QStringLiteral("Кабель для всей линии:"), LineSelector);
+    // Two columns of two rows: the table keeps the height the network's
+    // controls take.
+    auto* top = new QGridLayout;
+    top->setVerticalSpacing(2);
+    const std::pair<const char*, QWidget*> answers[] = {
+        {"Требуемое сечение:", RequiredValue},
+        {"Кабель для всей линии:", LineSelector},
+        {"Наименьшее сечение IEC:", IecValue},
+        {"Размер AWG:", AwgValue},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(answers[i].first), this);
+        label->setBuddy(answers[i].second);
+        top->addWidget(label, i / 2, 3 * (i % 2));
+        top->addWidget(answers[i].second, i / 2, 3 * (i % 2) + 1);
+    }
+    top->setColumnMinimumWidth(2, 12);
+    top->setColumnStretch(1, 1);
+    top->setColumnStretch(4, 1);
 
     Rows = new CableCheckModel(this);
     Views = new QTabWidget(this);
@@ -444,6 +460,8 @@ void CableCheckWindow::ShowNetwork(const ChosenCableCheck& check)
     const bool network = check.Network && check.Checked() && !check.NoOperatingPoint();
     SuppliesValue->setText(network ? FromUtf8(SuppliesText(*check.Network, installation_.Protection)) : QString());
     totals_->setRowVisible(SuppliesValue, network);
+    // The supply's device is listed there with the others.
+    totals_->setRowVisible(ProtectionValue, !network);
     const bool asked = Network->Growth->isChecked() && check.Line && check.Checked();
     if (asked) {
         const GrowthAnswers answers = AnswerGrowth(state_, installation_, plan_, check.Line->Area, true, true);

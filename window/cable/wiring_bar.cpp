@@ -24,7 +24,7 @@ QString FromUtf8(const std::string& text)
 
 // As the installation's number fields.
 constexpr int NumberWidth = 46;
-constexpr int FeederRowHeight = 20;
+constexpr int FeederRowHeight = 18;
 constexpr int FeederRowsShown = 2;
 
 int IndexOf(LoadKind kind)
