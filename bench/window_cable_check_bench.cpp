@@ -1,6 +1,7 @@
-// The cable check window with 1000 loads: a change of the line selector or of
-// an installation list (the check, the totals and every row's texts), and the
-// window following a command, each with and without the repaint it causes.
+// The cable check window with 1000 loads: a change of the line selector, of
+// an installation list or of a wiring setting on power loads (the check, the
+// totals and every row's texts), and the window following a command, each
+// with and without the repaint it causes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "window/cable/cable_check_model.h"
 #include "window/cable/cable_check_window.h"
 #include "window/cable/installation_bar.h"
+#include "window/cable/wiring_bar.h"
 #include "window/form/form1.h"
 
 #include "window_bench.h"
@@ -87,6 +89,57 @@ void ChangeMethod(benchmark::State& state, bool repaint)
 }
 BENCHMARK_CAPTURE(ChangeMethod, with_repaint, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChangeMethod, change_only, false)->Unit(benchmark::kMillisecond);
+
+// 1000 devices of 0,5 … 2,4 W (0,01 … 0,05 A at 48 V) 0,5 … 2 m apart, on
+// 48 V down to 36 V, as a line of cameras or sensors is, its check open and
+// its loads of constant power: a network with an operating point on every
+// standard size from 16 mm² on.
+void OpenCheckOfThousandDevices(TForm1& form)
+{
+    form.show();
+    form.Edit3->setText(QString::number(MaxLoads));
+    form.Button1Click();
+    for (int n = 1; n <= MaxLoads; ++n) {
+        form.StringGrid1->SetCell(1, n, QStringLiteral("%1,%2").arg(n % 2 == 0 ? 0 : 1).arg(5 + n % 5));
+        form.StringGrid1->SetCell(2, n, QStringLiteral("0,0%1").arg(1 + n % 5));
+    }
+    form.Edit1->setText("48");
+    form.Edit2->setText("36");
+    form.Button2Click();
+    form.ShowCableCheck();
+    QApplication::processEvents();
+}
+
+// Loads of constant power, a network: enters 48 and 47 V in turn as their
+// nominal voltage, so the form takes the plan, the answer line and the window
+// check every row on it again.
+void ChangeNominalOfPowerLoads(benchmark::State& state, bool repaint)
+{
+    TForm1 form;
+    OpenCheckOfThousandDevices(form);
+    WiringBar& wiring = *form.CableCheck->Network;
+    const int power = wiring.KindSelector->findText("постоянная мощность");
+    wiring.KindSelector->setCurrentIndex(power);
+    emit wiring.KindSelector->activated(power);
+    if (form.Wiring.Kind != LoadKind::Power) {
+        state.SkipWithError("the loads are not of constant power");
+        return;
+    }
+    std::int64_t changes = 0;
+    QObject::connect(&form, &TForm1::WiringChanged, [&changes] { ++changes; });
+    const QString volts[] = {QStringLiteral("48"), QStringLiteral("47")};
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        wiring.NominalEdit->setText(volts[iteration++ % 2]);
+        emit wiring.NominalEdit->editingFinished();
+        Repaint(state, repaint);
+    }
+    if (changes != iteration)
+        state.SkipWithError("an entry did not change the plan");
+    state.counters["rows"] = form.CableCheck->Rows->rowCount();
+}
+BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, with_repaint, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, change_only, false)->Unit(benchmark::kMillisecond);
 
 // What the window does after each command: read the line again and show it.
 void FollowCommand(benchmark::State& state)

@@ -46,4 +46,6 @@ struct LineState {
     // whatever rounding residue the running subtraction left in it.
     // Throws FloatFault on a floating-point fault; values stored before it stay.
     void CalculateLine();
+
+    friend bool operator==(const LineState&, const LineState&) = default;
 };

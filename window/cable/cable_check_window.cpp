@@ -20,6 +20,7 @@
 #include "line/cable/cable_check_installation.h"
 #include "line/cable/cable_check_texts.h"
 #include "line/cable/check_format.h"
+#include "line/cable/check_memo.h"
 #include "line/cable/chosen_cable_check.h"
 #include "line/cable/installation_fields.h"
 #include "line/cable/installation_table.h"
@@ -71,13 +72,14 @@ const QColor PassGreen(0, 128, 0);
 }  // namespace
 
 CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, CableChoice& choice,
-                                   const Installation& installation, const WiringPlan& plan)
+                                   const Installation& installation, const WiringPlan& plan, CheckMemo& checks)
     : QWidget(&owner, Qt::Window),
       owner_(owner),
       state_(state),
       choice_(choice),
       installation_(installation),
       plan_(plan),
+      checks_(checks),
       shownInstallation_(installation),
       shownPlan_(plan),
       separator_(RegionalDecimalSeparator())
@@ -268,7 +270,7 @@ void CableCheckWindow::Follow()
     // The nominal voltage an empty field stands for.
     Network->ShowSupplyVoltage(FromUtf8(NumberToText(state_.SupplyVoltage)));
     try {
-        const ChosenCableCheck check = CheckChosenCables(state_, choice_, installation_, plan_);
+        const ChosenCableCheck& check = checks_.Check(state_, choice_, installation_, plan_);
         if (!check.Stop.empty()) {
             ShowFault(QString::fromStdString(check.Stop));
             return;
@@ -401,7 +403,7 @@ void CableCheckWindow::EnterRowCable(int n, const QString& text)
 
 void CableCheckWindow::Apply(const CableChoice& candidate)
 {
-    const ChosenCableCheck check = CheckChosenCables(state_, candidate, installation_, plan_);
+    const ChosenCableCheck& check = checks_.Check(state_, candidate, installation_, plan_);
     if (!check.Stop.empty()) {
         ShowProblem(CableProblem, check.Stop);
         ShowLineCable();

@@ -14,6 +14,7 @@
 #include "line/network/wired_line.h"
 
 class CableCheckModel;
+class CheckMemo;
 class InstallationBar;
 class NetworkDiagramView;
 class QComboBox;
@@ -37,8 +38,9 @@ class CableCheckWindow : public QWidget {
 
 public:
     // Owned by owner and closed with it.
+    // checks: the checks it shares with the other views of the same values.
     CableCheckWindow(QWidget& owner, const LineState& state, CableChoice& choice, const Installation& installation,
-                     const WiringPlan& plan);
+                     const WiringPlan& plan, CheckMemo& checks);
 
     InstallationBar* Conditions = nullptr;  // how the cable is laid and protected
     WiringBar* Network = nullptr;           // how the line is wired and fed
@@ -130,6 +132,7 @@ private:
     CableChoice& choice_;
     const Installation& installation_;
     const WiringPlan& plan_;
+    CheckMemo& checks_;
     Installation shownInstallation_;  // what the controls were last written from
     WiringPlan shownPlan_;
     std::array<std::string, ProblemSources> problems_;

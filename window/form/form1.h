@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "line/cable/cable_choice.h"
+#include "line/cable/check_memo.h"
 #include "line/calc/line_state.h"
 #include "line/form/form_commands.h"
 #include "line/jobs/job.h"
@@ -316,6 +317,8 @@ private:
     void CheckAnswer();
     void ShowAnswer();
     bool answered_ = false;
+    // The check the answer line and the cable check share after one change.
+    CheckMemo checks_;
     std::unique_ptr<ChosenCableCheck> answerCheck_;
     std::string answerFault_;
 

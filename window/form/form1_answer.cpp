@@ -36,7 +36,7 @@ void TForm1::CheckAnswer()
     } else {
         try {
             answerCheck_ = std::make_unique<ChosenCableCheck>(
-                CheckChosenCables(*calculated_.State, ChosenCables, CableInstallation, Wiring));
+                checks_.Check(*calculated_.State, ChosenCables, CableInstallation, Wiring));
         } catch (const FloatFault& fault) {
             answerFault_ = ErrorBoxText(QString::fromUtf8(fault.what())).toStdString();
         }

@@ -20,7 +20,7 @@ constexpr int FirstResultColumn = 3;
 void TForm1::ShowCableCheck()
 {
     if (CableCheck == nullptr) {
-        CableCheck = new CableCheckWindow(*this, State, ChosenCables, CableInstallation, Wiring);
+        CableCheck = new CableCheckWindow(*this, State, ChosenCables, CableInstallation, Wiring, checks_);
         connect(CableCheck, &CableCheckWindow::CableChosen, this, &TForm1::CableChosen);
         connect(CableCheck, &CableCheckWindow::InstallationEdited, this, &TForm1::SetInstallation);
         connect(CableCheck, &CableCheckWindow::WiringEdited, this, &TForm1::SetWiring);
