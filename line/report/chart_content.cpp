@@ -127,7 +127,7 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
 
     const std::vector<Trace> traces = Traces(plan, count);
     std::vector<int> branchNodes;
-    ChartSeries* endOfLine = nullptr;  // the trace of the last load
+    std::size_t lastTrace = 0;  // the trace of the last load, where the line ends
     for (std::size_t t = 0; t < traces.size(); ++t) {
         ChartSeries& series = t == 0 ? chart.Cable : chart.Branches.emplace_back();
         series.Name = t == 0 ? CableSeriesName(*check.Line) : BranchName(traces[t].From);
@@ -138,10 +138,8 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
         if (t > 0) {
             branchNodes.push_back(traces[t].From);
         }
-    }
-    for (std::size_t t = 0; t < traces.size(); ++t) {
-        if (!traces[t].Rows.empty() && traces[t].Rows.back() == count) {
-            endOfLine = t == 0 ? &chart.Cable : &chart.Branches[t - 1];
+        if (traces[t].Rows.back() == count) {
+            lastTrace = t;
         }
     }
     chart.BranchesName = branchNodes.empty() ? std::string() : BranchesName(branchNodes);
@@ -160,10 +158,9 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
             // from the second supply to that load.
             const ChartPoint supply{checked::Store(static_cast<long double>(at.Distance) + feed.Length),
                                     checked::Store(static_cast<long double>(at.Voltage) + feed.Drop)};
-            if (endOfLine != nullptr) {
-                endOfLine->Points.push_back(supply);
-                endOfLine->EndsAtSecondSupply = true;
-            }
+            ChartSeries& endOfLine = lastTrace == 0 ? chart.Cable : chart.Branches[lastTrace - 1];
+            endOfLine.Points.push_back(supply);
+            endOfLine.EndsAtSecondSupply = true;
             chart.Marks.push_back({ChartMark::Kind::SecondSupply, supply, FeedLabel(feed)});
         } else if (!marked[Index(feed.Node)]) {
             // Two feeders to one node share one mark.

@@ -123,7 +123,8 @@ TEST_F(ChartContentTest, BranchSecondSupplyAndFeederOnTheCheckedCable)
         const std::vector<int> nodes = Nodes(*series, distances);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (nodes[i] > 0) {
-                EXPECT_EQ(series->Points[i].Voltage, check.Check.Rows[static_cast<std::size_t>(nodes[i] - 1)].NodeVoltage)
+                EXPECT_EQ(series->Points[i].Voltage,
+                          check.Check.Rows[static_cast<std::size_t>(nodes[i] - 1)].NodeVoltage)
                     << series->Name << ", load " << nodes[i];
             }
         }
@@ -182,12 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TraceCase{"Chain", {0, 1, 2}, false, {{0, 1, 2, 3}}, ""},
         TraceCase{"ChainFedFromBothEnds", {0, 1, 2}, true, {{0, 1, 2, 3, -1}}, ""},
-        TraceCase{"TwoBranchesFromOneNode", {0, 1, 2, 2, 2, 0}, false, {{0, 1, 2, 3}, {2, 4}, {2, 5}, {0, 6}},
+        TraceCase{"TwoBranchesFromOneNode",
+                  {0, 1, 2, 2, 2, 0},
+                  false,
+                  {{0, 1, 2, 3}, {2, 4}, {2, 5}, {0, 6}},
                   "Ветви от узлов 0, 2"},
-        TraceCase{"BranchOfABranch", {0, 1, 1, 3, 3, 2}, false, {{0, 1, 2, 6}, {1, 3, 4}, {3, 5}},
-                  "Ветви от узлов 1, 3"},
-        TraceCase{"SecondSupplyAtTheEndOfABranch", {0, 1, 2, 1, 4}, true, {{0, 1, 2, 3}, {1, 4, 5, -1}},
-                  "Ветвь от узла 1"},
+        TraceCase{
+            "BranchOfABranch", {0, 1, 1, 3, 3, 2}, false, {{0, 1, 2, 6}, {1, 3, 4}, {3, 5}}, "Ветви от узлов 1, 3"},
+        TraceCase{
+            "SecondSupplyAtTheEndOfABranch", {0, 1, 2, 1, 4}, true, {{0, 1, 2, 3}, {1, 4, 5, -1}}, "Ветвь от узла 1"},
         TraceCase{"ManyBranchNodes",
                   {0, 1, 2, 3, 4, 0, 1, 2, 3, 4},
                   false,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "line/report/report_content.h"
@@ -17,6 +18,9 @@ class QRectF;
 // The series differ in colour, line style and marker, so that the chart also
 // reads in black and white.
 void DrawVoltageChart(QPainter& painter, const QRectF& area, const ChartData& data);
+
+// The legend's texts in order, as DrawVoltageChart writes them.
+QStringList VoltageChartLegend(const ChartData& data);
 
 // A widget that shows the chart in all of its area.
 class VoltageChart : public QWidget {

@@ -138,6 +138,20 @@ Extent ExtentOf(const ChartData& data)
     return extent;
 }
 
+// The series drawn, every branch under one entry, and the minimum's line.
+std::vector<LegendEntry> LegendEntries(const ChartData& data)
+{
+    std::vector<LegendEntry> entries;
+    if (!data.Table.Points.empty())
+        entries.push_back({QString::fromUtf8(data.Table.Name), TableStyle});
+    if (!data.Cable.Points.empty())
+        entries.push_back({QString::fromUtf8(data.Cable.Name), CableStyle});
+    if (!data.Branches.empty())
+        entries.push_back({QString::fromUtf8(data.BranchesName), BranchStyle});
+    entries.push_back({QString::fromUtf8(MinimumLineName), MinimumStyle});
+    return entries;
+}
+
 // Legend entries laid out in rows that fit width; each entry is its sample
 // line and its text.
 std::vector<std::vector<LegendEntry>> LegendRows(const std::vector<LegendEntry>& entries, const QFontMetricsF& metrics,
@@ -211,15 +225,7 @@ private:
     // too small for a plot.
     bool Lay()
     {
-        std::vector<LegendEntry> entries;
-        if (!data_.Table.Points.empty())
-            entries.push_back({QString::fromUtf8(data_.Table.Name), TableStyle});
-        if (!data_.Cable.Points.empty())
-            entries.push_back({QString::fromUtf8(data_.Cable.Name), CableStyle});
-        if (!data_.Branches.empty())
-            entries.push_back({QString::fromUtf8(data_.BranchesName), BranchStyle});
-        entries.push_back({QString::fromUtf8(MinimumLineName), MinimumStyle});
-        legend_ = LegendRows(entries, metrics_, sizes_, area_.width() - 2 * sizes_.Pad);
+        legend_ = LegendRows(LegendEntries(data_), metrics_, sizes_, area_.width() - 2 * sizes_.Pad);
 
         const double em = sizes_.Em;
         const double legendHeight = static_cast<double>(legend_.size()) * em * 1.3;
@@ -378,6 +384,14 @@ private:
 };
 
 }  // namespace
+
+QStringList VoltageChartLegend(const ChartData& data)
+{
+    QStringList texts;
+    for (const LegendEntry& entry : LegendEntries(data))
+        texts << entry.Text;
+    return texts;
+}
 
 void DrawVoltageChart(QPainter& painter, const QRectF& area, const ChartData& data)
 {
