@@ -22,11 +22,11 @@
 // two of them is one row with a break mark and how many loads it stands for.
 
 struct DiagramNode {
-    int Node = 0;        // 0 the supply, n load n; the row count + 1 for the second supply
-    int Column = 0;      // 0 the main run, 1 … branches to its right
-    int Row = 0;         // 0 the supply, downwards
-    std::string Label;   // "ИП", "1", "ИП2"
-    std::string Voltage; // the load's voltage on the cable checked; empty without one
+    int Node = 0;         // 0 the supply, n load n; the row count + 1 for the second supply
+    int Column = 0;       // 0 the main run, 1 … branches to its right
+    int Row = 0;          // 0 the supply, downwards
+    std::string Label;    // "ИП", "1", "ИП2"
+    std::string Voltage;  // the load's voltage on the cable checked; empty without one
     bool Supply = false;
     bool BelowMinimum = false;
     bool Lowest = false;          // the load with the lowest voltage
@@ -43,15 +43,15 @@ enum class LinkKind {
 // A cable between two nodes of the drawing.
 struct DiagramLink {
     LinkKind Kind = LinkKind::Run;
-    int From = 0;             // index in Nodes
-    int To = 0;               // index in Nodes
-    std::string Length;       // "10 м", one way, of all the segments between the two
-    int Hidden = 0;           // loads between the two that are not drawn
-    int BreakRow = -1;        // the row of the break mark that stands for them
-    std::string HiddenText;   // "12 нагрузок"
-    std::string HiddenBelow;  // "3 ниже минимума", when some of them are
-    std::string Section;      // a feeder's own section, "4 мм²"
-    int Lane = 0;             // a feeder's lane, 0 the nearest the line
+    int From = 0;                 // index in Nodes
+    int To = 0;                   // index in Nodes
+    std::string Length;           // "10 м", one way, of all the segments between the two
+    int Hidden = 0;               // loads between the two that are not drawn
+    int BreakRow = -1;            // the row of the break mark that stands for them
+    std::string HiddenText;       // "12 нагрузок"
+    std::string HiddenBelow;      // "3 ниже минимума", when some of them are
+    std::string Section;          // a feeder's own section, "4 мм²"
+    int Lane = 0;                 // a feeder's lane, 0 the nearest the line
     bool ReverseCurrent = false;  // a feeder that takes current
 };
 
@@ -60,8 +60,8 @@ struct NetworkDiagram {
     std::vector<DiagramNode> Nodes;
     std::vector<DiagramLink> Links;
     int Columns = 0;
-    int Rows = 0;   // grid rows, the supply's included
-    int Lanes = 0;  // feeder lanes
+    int Rows = 0;      // grid rows, the supply's included
+    int Lanes = 0;     // feeder lanes
     std::string Note;  // NoOperatingPointText when the check found none
 };
 

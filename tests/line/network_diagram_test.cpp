@@ -92,7 +92,8 @@ TEST(NetworkDiagramTest, LaysOutBranchesSupplyAndFeedersWithoutCrossings)
          "ИП-1 10 м; 1/3 10 м; 3/5 10 м; 3-4 10 м; 1-2 10 м", 3},
         {"second supply after the last load", 3, second, "ИП 0,0; 1 0,1; 2 0,2; 3 0,3; ИП2 0,4",
          "ИП-1 10 м; 1-2 10 м; 2-3 10 м; 3=ИП2 20,5 м", 1},
-        {"second supply at the end of a branch", 3, [&] {
+        {"second supply at the end of a branch", 3,
+         [&] {
              WiringPlan plan = second;
              plan.Parent = {0, 1, 1};
              return plan;
