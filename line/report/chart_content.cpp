@@ -5,6 +5,7 @@
 
 #include "line/cable/check_format.h"
 #include "line/calc/checked_float.h"
+#include "line/diagram/network_runs.h"
 
 namespace {
 
@@ -27,48 +28,23 @@ std::string BranchName(int from)
     return "Ветвь от узла " + std::to_string(from);
 }
 
-// "Ветвь от узла 3", "Ветви от узлов 2, 3", "Ветви от узлов 1, 2, 4, 6 и других".
+// Of the branches from nodes: "Ветвь от узла 3", "Ветви от узла 3",
+// "Ветви от узлов 2, 3", "Ветви от узлов 1, 2, 4, 6 и других".
 std::string BranchesName(std::vector<int> nodes)
 {
+    if (nodes.size() == 1) {
+        return BranchName(nodes.front());
+    }
     std::sort(nodes.begin(), nodes.end());
     nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     if (nodes.size() == 1) {
-        return BranchName(nodes.front());
+        return "Ветви от узла " + std::to_string(nodes.front());
     }
     std::string name = "Ветви от узлов ";
     for (std::size_t i = 0; i < nodes.size() && i < ListedBranchNodes; ++i) {
         name += (i == 0 ? "" : ", ") + std::to_string(nodes[i]);
     }
     return nodes.size() > ListedBranchNodes ? name + " и других" : name;
-}
-
-// A run of the cable: the node it starts from and its rows in order.
-struct Trace {
-    int From = 0;
-    std::vector<int> Rows;
-};
-
-// The rows as traces, the main run first: each row continues the trace that
-// ends at its parent, else starts a branch from its parent.
-std::vector<Trace> Traces(const WiringPlan& plan, int count)
-{
-    std::vector<Trace> traces{{0, {}}};
-    // The trace that ends at each node, -1 for none.
-    std::vector<int> endingAt(Index(count) + 1, -1);
-    endingAt[0] = 0;
-    for (int n = 1; n <= count; ++n) {
-        const int parent = ParentOf(plan, n);
-        int trace = endingAt[Index(parent)];
-        if (trace < 0) {
-            trace = static_cast<int>(traces.size());
-            traces.push_back({parent, {}});
-        } else {
-            endingAt[Index(parent)] = -1;
-        }
-        traces[Index(trace)].Rows.push_back(n);
-        endingAt[Index(n)] = trace;
-    }
-    return traces;
 }
 
 }  // namespace
@@ -85,22 +61,12 @@ std::vector<double> PathDistances(const LineState& state, const WiringPlan& plan
     return distances;
 }
 
-bool HasBranches(const WiringPlan& plan, int count)
-{
-    for (int n = 1; n <= count; ++n) {
-        if (ParentOf(plan, n) != n - 1) {
-            return true;
-        }
-    }
-    return false;
-}
-
 ChartSeries TableSeries(const LineState& state, const WiringPlan& plan)
 {
     ChartSeries series;
     series.Name = TableSeriesName;
     const int count = state.RowCount();
-    if (HasBranches(plan, count)) {
+    if (RunsOf(plan, count).Runs.size() > 1) {
         return series;
     }
     const std::vector<double> distances = PathDistances(state, plan, count);
@@ -125,21 +91,21 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
         return ChartPoint{distances[Index(node)], node == 0 ? check.SupplyVoltage : rows[Index(node - 1)].NodeVoltage};
     };
 
-    const std::vector<Trace> traces = Traces(plan, count);
+    // The main run starts with the supply, a branch with the node it leaves.
+    const NetworkRuns runs = RunsOf(plan, count);
     std::vector<int> branchNodes;
-    std::size_t lastTrace = 0;  // the trace of the last load, where the line ends
-    for (std::size_t t = 0; t < traces.size(); ++t) {
-        ChartSeries& series = t == 0 ? chart.Cable : chart.Branches.emplace_back();
-        series.Name = t == 0 ? CableSeriesName(*check.Line) : BranchName(traces[t].From);
-        series.Points.push_back(point(traces[t].From));
-        for (const int n : traces[t].Rows) {
+    for (std::size_t r = 0; r < runs.Runs.size(); ++r) {
+        const NetworkRun& run = runs.Runs[r];
+        ChartSeries& series = r == 0 ? chart.Cable : chart.Branches.emplace_back();
+        if (r == 0) {
+            series.Name = CableSeriesName(*check.Line);
+        } else {
+            series.Name = BranchName(run.Origin);
+            series.Points.push_back(point(run.Origin));
+            branchNodes.push_back(run.Origin);
+        }
+        for (const int n : run.Members) {
             series.Points.push_back(point(n));
-        }
-        if (t > 0) {
-            branchNodes.push_back(traces[t].From);
-        }
-        if (traces[t].Rows.back() == count) {
-            lastTrace = t;
         }
     }
     chart.BranchesName = branchNodes.empty() ? std::string() : BranchesName(branchNodes);
@@ -158,7 +124,8 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
             // from the second supply to that load.
             const ChartPoint supply{checked::Store(static_cast<long double>(at.Distance) + feed.Length),
                                     checked::Store(static_cast<long double>(at.Voltage) + feed.Drop)};
-            ChartSeries& endOfLine = lastTrace == 0 ? chart.Cable : chart.Branches[lastTrace - 1];
+            const auto lastRun = static_cast<std::size_t>(runs.RunOf[Index(count)]);
+            ChartSeries& endOfLine = lastRun == 0 ? chart.Cable : chart.Branches[lastRun - 1];
             endOfLine.Points.push_back(supply);
             endOfLine.EndsAtSecondSupply = true;
             chart.Marks.push_back({ChartMark::Kind::SecondSupply, supply, FeedLabel(feed)});

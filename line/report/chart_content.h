@@ -57,14 +57,11 @@ struct ChartData {
 // parents give: [0] the supply, [n] load n, for rows 1 to count.
 std::vector<double> PathDistances(const LineState& state, const WiringPlan& plan, int count);
 
-// Whether some row of the count leaves a node other than the row before's.
-bool HasBranches(const WiringPlan& plan, int count);
-
 // The table's series: the rows the calculation computed, at their distances;
 // no points for a line that branches.
 ChartSeries TableSeries(const LineState& state, const WiringPlan& plan);
 
 // The cable's traces and the marks of the second supply and the feeders, from
-// check's rows: a row continues the trace that ends at its parent node, else
-// it starts a branch there. Nothing without row figures.
+// check's rows: a trace for each of the line's runs (RunsOf), the main run
+// first. Nothing without row figures.
 void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& plan, const ChosenCableCheck& check);

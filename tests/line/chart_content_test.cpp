@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {{0, 1, 2, 3}, {2, 4}, {2, 5}, {0, 6}},
                   "Ветви от узлов 0, 2"},
+        TraceCase{"TwoBranchesFromLoad1", {0, 1, 2, 1, 1}, false, {{0, 1, 2, 3}, {1, 4}, {1, 5}}, "Ветви от узла 1"},
         TraceCase{
             "BranchOfABranch", {0, 1, 1, 3, 3, 2}, false, {{0, 1, 2, 6}, {1, 3, 4}, {3, 5}}, "Ветви от узлов 1, 3"},
         TraceCase{
