@@ -37,6 +37,7 @@ std::unique_ptr<JobRun> Calculated(const std::vector<Row>& rows)
 std::vector<int> Parents(const std::vector<Row>& rows)
 {
     std::vector<int> parents;
+    parents.reserve(rows.size());
     for (const Row& row : rows) {
         parents.push_back(row.Parent);
     }
