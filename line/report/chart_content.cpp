@@ -128,7 +128,10 @@ void AddCableTraces(ChartData& chart, const LineState& state, const WiringPlan& 
             ChartSeries& endOfLine = lastRun == 0 ? chart.Cable : chart.Branches[lastRun - 1];
             endOfLine.Points.push_back(supply);
             endOfLine.EndsAtSecondSupply = true;
-            chart.Marks.push_back({ChartMark::Kind::SecondSupply, supply, FeedLabel(feed)});
+            // Marked at its nominal voltage, as the chart marks the supply's.
+            chart.Marks.push_back({ChartMark::Kind::SecondSupply,
+                                   {supply.Distance, plan.SecondSupply.value_or(supply.Voltage)},
+                                   FeedLabel(feed)});
         } else if (!marked[Index(feed.Node)]) {
             // Two feeders to one node share one mark.
             marked[Index(feed.Node)] = true;

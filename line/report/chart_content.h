@@ -34,7 +34,7 @@ struct ChartSeries {
 struct ChartMark {
     enum class Kind { SecondSupply, Feeder };
     Kind What = Kind::Feeder;
-    ChartPoint At;
+    ChartPoint At;      // the second supply at its nominal voltage, a feeder at its node's
     std::string Label;  // "ИП2", "Ф 6"
 };
 

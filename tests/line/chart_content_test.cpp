@@ -96,8 +96,10 @@ TEST_F(ChartContentTest, BranchSecondSupplyAndFeederOnTheCheckedCable)
     choices.Wiring.SecondSupply = 12;
     choices.Wiring.SecondLength = 20;
     choices.Wiring.Feeders.push_back({5, 30, {}});
+    // Both supplies 5 % low.
+    choices.Installation.TolerancePercent = 5;
     const ChartData chart = BuildReport(run->State, run->Texts, choices).Chart;
-    const ChosenCableCheck check = CheckChosenCables(run->State, LineOn(4), {}, choices.Wiring);
+    const ChosenCableCheck check = CheckChosenCables(run->State, LineOn(4), choices.Installation, choices.Wiring);
     ASSERT_EQ(check.Check.Rows.size(), 6U);
 
     // Its rows are no chain: the table's distances would be wrong.
@@ -107,17 +109,20 @@ TEST_F(ChartContentTest, BranchSecondSupplyAndFeederOnTheCheckedCable)
     EXPECT_EQ(chart.Cable.Name, "Кабель 4 мм²");
     ASSERT_EQ(chart.Cable.Points.size(), 6U);
     EXPECT_EQ(Nodes(chart.Cable, distances), (std::vector<int>{0, 1, 2, 3, 6, -1}));
-    EXPECT_EQ(chart.Cable.Points.front(), (ChartPoint{0, 12}));
+    EXPECT_EQ(chart.Cable.Points.front(), (ChartPoint{0, 11.4}));
     EXPECT_TRUE(chart.Cable.EndsAtSecondSupply);
     const ChartPoint secondSupply{distances[6] + 20, 12};
     EXPECT_EQ(chart.Cable.Points.back().Distance, secondSupply.Distance);
-    EXPECT_NEAR(chart.Cable.Points.back().Voltage, secondSupply.Voltage, 1e-12);
+    EXPECT_NEAR(chart.Cable.Points.back().Voltage, 11.4, 1e-12);
 
     ASSERT_EQ(chart.Branches.size(), 1U);
     EXPECT_EQ(chart.Branches[0].Name, "Ветвь от узла 1");
     EXPECT_EQ(chart.BranchesName, "Ветвь от узла 1");
     EXPECT_EQ(Nodes(chart.Branches[0], distances), (std::vector<int>{1, 4, 5}));
     EXPECT_FALSE(chart.Branches[0].EndsAtSecondSupply);
+
+    // The supplies are marked at their nominal voltage, as the chart marks the first.
+    EXPECT_EQ(chart.SupplyVoltage, 12);
 
     // Every load's voltage is its row's in the check.
     for (const ChartSeries* series : {&chart.Cable, &chart.Branches[0]}) {
@@ -134,7 +139,7 @@ TEST_F(ChartContentTest, BranchSecondSupplyAndFeederOnTheCheckedCable)
     ASSERT_EQ(chart.Marks.size(), 2U);
     EXPECT_EQ(chart.Marks[0].What, ChartMark::Kind::SecondSupply);
     EXPECT_EQ(chart.Marks[0].Label, "ИП2");
-    EXPECT_EQ(chart.Marks[0].At, chart.Cable.Points.back());
+    EXPECT_EQ(chart.Marks[0].At, secondSupply);
     EXPECT_EQ(chart.Marks[1].What, ChartMark::Kind::Feeder);
     EXPECT_EQ(chart.Marks[1].Label, "Ф 5");
     EXPECT_EQ(chart.Marks[1].At, (ChartPoint{distances[5], check.Check.Rows[4].NodeVoltage}));
