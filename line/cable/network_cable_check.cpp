@@ -148,7 +148,7 @@ std::string FeedCurrentLabel(const FeedSegment& feed)
                              : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)";
 }
 
-std::string FeedRowName(const FeedSegment& feed)
+std::string FeedLabel(const FeedSegment& feed)
 {
     return feed.SecondSupply ? std::string("ИП2") : "Ф " + std::to_string(feed.Node);
 }

@@ -103,7 +103,7 @@ QString CableCheckModel::FeedText(const FeedSegment& feed, int column) const
 {
     switch (column) {
     case Number:
-        return FromUtf8(FeedRowName(feed));
+        return FromUtf8(FeedLabel(feed));
     case Length:
         return FromUtf8(LengthFigure(feed.Length));
     case Current:
