@@ -76,7 +76,8 @@ WiringFields WiringFieldsOf(const WiringPlan& plan)
     fields.SecondSupply = OptionalText(plan.SecondSupply);
     fields.SecondLength = plan.SecondLength == 0 ? std::string() : NumberToText(plan.SecondLength);
     for (const Feeder& feeder : plan.Feeders)
-        fields.Feeders.push_back({std::to_string(feeder.Node), NumberToText(feeder.Length), OptionalText(feeder.Section)});
+        fields.Feeders.push_back(
+            {std::to_string(feeder.Node), NumberToText(feeder.Length), OptionalText(feeder.Section)});
     return fields;
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "line/cable/check_memo.h"
 #include "line/cable/check_format.h"
+#include "line/cable/check_memo.h"
 
 #include "line_input.h"
 

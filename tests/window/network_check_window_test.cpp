@@ -144,8 +144,8 @@ class NetworkCheckWindowTest : public FormFixture {
             return {};
         const QByteArray bytes = file.readAll();
         const CommandResult result = CheckJobCommand(
-            "сеть.line.csv", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}, false,
-            {}, asked);
+            "сеть.line.csv", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}, false, {},
+            asked);
         return result.Output ? ReadReport(*result.Output) : CheckReport{};
     }
 

@@ -329,7 +329,8 @@ void CableCheckWindow::EnterKind(int n, const QString& text)
 {
     if (n < 1 || n > Rows->LoadRows() || text == FromUtf8(RowKindCellText(plan_, n)))
         return;
-    RunHandler([this, n, &text] { HandOnWiring(ReadRowKindCell(plan_, n, text.trimmed().toStdString()), CellProblem); });
+    RunHandler(
+        [this, n, &text] { HandOnWiring(ReadRowKindCell(plan_, n, text.trimmed().toStdString()), CellProblem); });
 }
 
 void CableCheckWindow::HandOnWiring(const WiringReading& reading, ProblemSource source)
@@ -509,8 +510,8 @@ void CableCheckWindow::ShowTotals(const ChosenCableCheck& chosen)
     const InstalledCheck& installed = chosen.Installed;
     ProtectionValue->setText(
         installed.Protection ? FromUtf8(ProtectionText(installation_.Protection, *installed.Protection))
-        : figures            ? FromUtf8(ProtectionKindText(installation_.Protection)) + QStringLiteral(" не подобран")
-                             : QString());
+        : figures ? FromUtf8(ProtectionKindText(installation_.Protection)) + QStringLiteral(" не подобран")
+                  : QString());
     PurchaseValue->setText(chosen.Purchase ? FromUtf8(PurchaseText(*chosen.Purchase)) : QString());
     if (chosen.Fault) {
         QString fault = FromUtf8(CurrentText(chosen.Fault->FaultCurrent)) +

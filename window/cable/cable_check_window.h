@@ -51,7 +51,7 @@ public:
     QLabel* IecValue = nullptr;         // the smallest IEC size of at least that
     QLabel* AwgValue = nullptr;         // the smallest AWG size of at least that
     QComboBox* LineSelector = nullptr;  // "Кабель для всей линии"
-    QTabWidget* Views = nullptr;  // the table and the drawing
+    QTabWidget* Views = nullptr;        // the table and the drawing
     QTableView* Table = nullptr;
     CableCheckModel* Rows = nullptr;
     NetworkDiagramView* Diagram = nullptr;  // the line as wired, with the node voltages checked
@@ -69,9 +69,9 @@ public:
     QLabel* Verdict = nullptr;  // the cable as laid and "подходит" in green, or what fails in red
 
     // Checks the line again. Called after every command and every change of
-    // the installation; one stated elsewhere (a job opened) is shown in the
-    // controls. A fault shows in the window in place of the check, as the
-    // command that led to it has its own error box.
+    // the installation or the wiring plan; one stated elsewhere (a job
+    // opened) is shown in the controls. A fault shows in the window in place
+    // of the check, as the command that led to it has its own error box.
     void Follow();
 
     // The handlers of the line selector (an item picked from its list, a text
@@ -138,7 +138,7 @@ private:
     std::array<std::string, ProblemSources> problems_;
     QFormLayout* totals_ = nullptr;
     bool diagramShown_ = false;  // the drawing shows the check in force
-    double defaultSection_ = 0;       // what the default line cable follows
+    double defaultSection_ = 0;  // what the default line cable follows
     QString shownLineCable_;
     char separator_;
 };

@@ -54,8 +54,8 @@ WiringBar::WiringBar(QWidget* parent) : QWidget(parent)
     SecondLengthEdit = number(WiringField::SecondLength);
 
     Feeders = new QTableWidget(0, 3, this);
-    Feeders->setHorizontalHeaderLabels({QStringLiteral("Узел"), QStringLiteral("Длина, м"),
-                                        QStringLiteral("Сечение, мм²")});
+    Feeders->setHorizontalHeaderLabels(
+        {QStringLiteral("Узел"), QStringLiteral("Длина, м"), QStringLiteral("Сечение, мм²")});
     Feeders->verticalHeader()->hide();
     Feeders->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Feeders->verticalHeader()->setDefaultSectionSize(FeederRowHeight);
@@ -65,8 +65,9 @@ WiringBar::WiringBar(QWidget* parent) : QWidget(parent)
     Feeders->setColumnWidth(LengthColumn, 64);
     Feeders->setSelectionMode(QAbstractItemView::SingleSelection);
     Feeders->setFixedSize(230, FeederRowHeight * (FeederRowsShown + 1) + 2 * Feeders->frameWidth());
-    Feeders->setToolTip(QStringLiteral("Подпитка — свой кабель от источника к нагрузке: ее узел, длина в одну сторону и "
-                                       "свое сечение (пусто — кабель линии); не больше 16."));
+    Feeders->setToolTip(
+        QStringLiteral("Подпитка — свой кабель от источника к нагрузке: ее узел, длина в одну сторону и "
+                       "свое сечение (пусто — кабель линии); не больше 16."));
     Feeders->setAccessibleName(QStringLiteral("Подпитки"));
     AddFeeder = new QPushButton(QStringLiteral("Добавить"), this);
     RemoveFeeder = new QPushButton(QStringLiteral("Удалить"), this);

@@ -56,7 +56,7 @@ void TForm1::ShowAnswer()
     }
     if (answerCheck_ == nullptr)
         return;
-    const bool changed = ChangedAfterCalculation() || CableInstallation != calculated_.CableInstallation ||
-                         Wiring != calculated_.Wiring;
+    const bool changed =
+        ChangedAfterCalculation() || CableInstallation != calculated_.CableInstallation || Wiring != calculated_.Wiring;
     Answer->SetLine(QString::fromStdString(AnswerLineText(*answerCheck_, CableInstallation, changed)));
 }
