@@ -278,6 +278,12 @@ private slots:
         QCOMPARE(check().Problem->text(), "Подпитка 1, узел: «0» не подходит; можно целое число 1–1000");
         QCOMPARE(form->Wiring.Feeders, (std::vector<Feeder>{{5, 50, std::nullopt}}));
         QCOMPARE(bar().Feeders->item(0, WiringBar::NodeColumn)->text(), "0");
+        // A load past the count is taken, left out of the calculation, and said so.
+        QVERIFY(!check().LeftOut->isVisible());
+        bar().Feeders->item(0, WiringBar::NodeColumn)->setText(QStringLiteral("9"));
+        QCOMPARE(form->Wiring.Feeders.front().Node, 9);
+        QCOMPARE(check().LeftOut->text(), "подпитка в узле 9 не входит в расчет: количество нагрузок 5");
+        QVERIFY(check().LeftOut->isVisible());
 
         // A new job states its own plan: what was refused here is gone.
         QVERIFY(form->SaveJobFile(dir.filePath(QStringLiteral("a.line.csv"))));

@@ -26,6 +26,7 @@
 #include "line/cable/installation_table.h"
 #include "line/calc/float_fault.h"
 #include "line/diagram/network_diagram.h"
+#include "line/jobs/wiring_note.h"
 #include "line/jobs/wiring_table.h"
 #include "line/text/decimal_separator.h"
 #include "line/text/number_to_text.h"
@@ -112,6 +113,9 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     Problem = Value(this);
     MarkRed(*Problem);
     Problem->hide();
+    LeftOut = Value(this);
+    LeftOut->setWordWrap(true);
+    LeftOut->hide();
 
     RequiredValue = Value(this);
     IecValue = Value(this);
@@ -207,6 +211,7 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ConditionsArea);
     layout->addWidget(Problem);
+    layout->addWidget(LeftOut);
     layout->addLayout(top);
     layout->addWidget(Views, 1);
     layout->addLayout(totals);
@@ -267,6 +272,9 @@ void CableCheckWindow::Follow()
         ShowProblem(WiringProblem, {});
         ShowProblem(CellProblem, {});
     }
+    const std::string leftOut = WiringNote(plan_, state_.RowCount());
+    LeftOut->setText(FromUtf8(leftOut));
+    LeftOut->setVisible(!leftOut.empty());
     // The nominal voltage an empty field stands for.
     Network->ShowSupplyVoltage(FromUtf8(NumberToText(state_.SupplyVoltage)));
     try {

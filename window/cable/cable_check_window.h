@@ -46,6 +46,7 @@ public:
     WiringBar* Network = nullptr;           // how the line is wired and fed
     QScrollArea* ConditionsArea = nullptr;  // holds Conditions and Network
     QLabel* Problem = nullptr;              // why a value entered was refused, in red
+    QLabel* LeftOut = nullptr;              // what of the plan the count leaves out (WiringNote)
 
     QLabel* RequiredValue = nullptr;    // "Требуемое сечение"
     QLabel* IecValue = nullptr;         // the smallest IEC size of at least that
