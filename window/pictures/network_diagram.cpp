@@ -38,6 +38,7 @@ constexpr double LaneWidth = 30;   // a feeder's pair and its label
 constexpr double LengthArea = 64;  // left of a column's line: its lengths
 constexpr double ColumnWidth = 150;
 constexpr double BoxWidth = 62;
+constexpr double SupplyBoxHeight = 46;  // the first supply's grows with its feeders
 constexpr double PairWidth = 16;
 constexpr double GapWidth = 8;
 constexpr double DiscRadius = 11;
@@ -94,7 +95,7 @@ std::vector<std::string> SupplyMarks(const DiagramNode& node, const std::string&
 class Geometry {
 public:
     explicit Geometry(const NetworkDiagram& diagram)
-        : diagram_(diagram), boxHeight_(std::max(46.0, FeederSpacing * diagram.Lanes + 14))
+        : diagram_(diagram), boxHeight_(std::max(SupplyBoxHeight, FeederSpacing * diagram.Lanes + 14))
     {
     }
 
@@ -258,11 +259,26 @@ void DrawCentred(QPainter& painter, const QFont& font, const QString& text, QPoi
     painter.drawText(centre - ink.center(), text);
 }
 
+// The level of a cable's length beside it: beside the break, else between
+// the node it leaves and the next row, where no feeder passes (they join
+// their nodes level), and clear of the boxes of the supplies.
+double LengthY(const Geometry& geometry, const NetworkDiagram& diagram, const DiagramLink& link)
+{
+    const DiagramNode& from = diagram.Nodes[static_cast<std::size_t>(link.From)];
+    const DiagramNode& to = diagram.Nodes[static_cast<std::size_t>(link.To)];
+    if (link.Hidden > 0)
+        return geometry.RowY(link.BreakRow);
+    if (link.Kind == LinkKind::Branch)
+        return geometry.RowY(to.Row) - HalfRow / 2;
+    const double top = geometry.RowY(from.Row) + (from.Supply ? geometry.BoxHeight() / 2 : DiscRadius);
+    const double bottom = geometry.RowY(from.Row + 1) - (to.Supply ? SupplyBoxHeight / 2 : DiscRadius);
+    return (top + bottom) / 2;
+}
+
 void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagram& diagram)
 {
     const QFont font = LengthFont();
     for (const DiagramLink& link : diagram.Links) {
-        const QPointF from = geometry.At(link.From);
         const QPointF to = geometry.At(link.To);
         if (link.Kind == LinkKind::Feeder) {
             // Along the lane, left of it, reading upwards.
@@ -285,10 +301,8 @@ void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagr
             painter.restore();
             continue;
         }
-        // From the supply the cable shows below its box.
-        const double top = link.From == 0 ? from.y() + geometry.BoxHeight() / 2 : from.y();
-        const double y = link.Kind == LinkKind::Branch ? to.y() - HalfRow / 2 : (top + to.y()) / 2;
-        DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, y, Qt::AlignRight);
+        DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, LengthY(geometry, diagram, link),
+               Qt::AlignRight);
         if (link.Hidden > 0) {
             const double breakY = geometry.RowY(link.BreakRow);
             DrawBreak(painter, QPointF(to.x(), breakY));
@@ -307,7 +321,7 @@ void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagr
 void DrawSupply(QPainter& painter, const Geometry& geometry, const DiagramNode& node, const std::string& note)
 {
     const QPointF centre = geometry.At(node);
-    const double height = node.Node == 0 ? geometry.BoxHeight() : 46;
+    const double height = node.Node == 0 ? geometry.BoxHeight() : SupplyBoxHeight;
     const QRectF box(centre.x() - BoxWidth / 2, centre.y() - height / 2, BoxWidth, height);
     painter.fillRect(box, Ink);
     painter.fillRect(box.adjusted(4, 4, -4, -4), Paper);
