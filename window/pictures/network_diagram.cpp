@@ -259,6 +259,33 @@ void DrawCentred(QPainter& painter, const QFont& font, const QString& text, QPoi
     painter.drawText(centre - ink.center(), text);
 }
 
+// A feeder's length, its own section and its reverse current along its lane,
+// left of it, reading upwards: centred on the lane where it fits, else from
+// just below the lane's corner down, where only the lane's own label runs.
+void DrawFeederLabel(QPainter& painter, const Geometry& geometry, const DiagramLink& link)
+{
+    const QFont font = LengthFont();
+    const QFontMetricsF metrics(font);
+    QString label = Text(link.Length);
+    if (!link.Section.empty())
+        label += QStringLiteral(", ") + Text(link.Section);
+    const QString reverse = link.ReverseCurrent ? QStringLiteral(", ") + Text(ReverseCurrentText) : QString();
+    const double width = metrics.horizontalAdvance(label + reverse);
+    const double top = geometry.LaneStartY(link.Lane) + PairWidth;
+    const double bottom = geometry.At(link.To).y() - PairWidth;
+    const double start = std::max(top + width, (top + bottom + width) / 2);
+
+    painter.save();
+    painter.translate(geometry.LaneX(link.Lane) - PairWidth / 2 - 4, start);
+    painter.rotate(-90);
+    painter.setFont(font);
+    painter.setPen(Ink);
+    painter.drawText(QPointF(0, 0), label);
+    painter.setPen(Mark);
+    painter.drawText(QPointF(metrics.horizontalAdvance(label), 0), reverse);
+    painter.restore();
+}
+
 // The level of a cable's length beside it: beside the break, else between
 // the node it leaves and the next row, where no feeder passes (they join
 // their nodes level), and clear of the boxes of the supplies.
@@ -281,24 +308,7 @@ void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagr
     for (const DiagramLink& link : diagram.Links) {
         const QPointF to = geometry.At(link.To);
         if (link.Kind == LinkKind::Feeder) {
-            // Along the lane, left of it, reading upwards.
-            const double lane = geometry.LaneX(link.Lane);
-            const double middle = (geometry.LaneStartY(link.Lane) + to.y()) / 2;
-            QString label = Text(link.Length);
-            if (!link.Section.empty())
-                label += QStringLiteral(", ") + Text(link.Section);
-            const QString reverse = link.ReverseCurrent ? QStringLiteral(", ") + Text(ReverseCurrentText) : QString();
-            const QFontMetricsF metrics(font);
-            const double width = metrics.horizontalAdvance(label + reverse);
-            painter.save();
-            painter.translate(lane - PairWidth / 2 - 4, middle + width / 2);
-            painter.rotate(-90);
-            painter.setFont(font);
-            painter.setPen(Ink);
-            painter.drawText(QPointF(0, 0), label);
-            painter.setPen(Mark);
-            painter.drawText(QPointF(metrics.horizontalAdvance(label), 0), reverse);
-            painter.restore();
+            DrawFeederLabel(painter, geometry, link);
             continue;
         }
         DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, LengthY(geometry, diagram, link),
