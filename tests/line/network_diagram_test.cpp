@@ -198,6 +198,21 @@ TEST(NetworkDiagramTest, SupplyTakingCurrentIsMarked)
     }
 }
 
+TEST(NetworkDiagramTest, NoOperatingPointIsNotedWithoutVoltages)
+{
+    const auto line = EnteredLine("12", "10", {{"100", "5"}});
+    WiringPlan plan;
+    plan.Kind = LoadKind::Power;
+    CableChoice choice;
+    choice.ChooseLine({0.5, ""}, 0);
+    const ChosenCableCheck check = CheckChosenCables(*line, choice, {}, plan);
+    ASSERT_TRUE(check.NoOperatingPoint());
+    const NetworkDiagram diagram = DiagramOf(*line, plan, &check);
+    EXPECT_EQ(diagram.Note, NoOperatingPointText);
+    EXPECT_EQ(Placed(diagram), "ИП 0,0; 1 0,1");
+    EXPECT_EQ(NodeOf(diagram, "1").Voltage, "");
+}
+
 TEST(NetworkDiagramTest, HiddenLoadsAreCountedInRussian)
 {
     const std::pair<int, const char*> cases[] = {

@@ -402,6 +402,8 @@ QSizeF NetworkDiagramSize(const NetworkDiagram& diagram)
 
 void DrawNetworkDiagram(QPainter& painter, const QRectF& area, const NetworkDiagram& diagram)
 {
+    if (area.isEmpty())
+        return;
     const QSizeF size = NetworkDiagramSize(diagram);
     const double scale = std::min(area.width() / size.width(), area.height() / size.height());
     painter.save();
