@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,8 +90,12 @@ TEST(NetworkDiagramTest, LaysOutBranchesSupplyAndFeedersWithoutCrossings)
         {"branches from the supply and two from one load", 6, WithParents({0, 1, 2, 1, 1, 0}),
          "ИП 0,0; 6 1,1; 1 0,2; 4 1,3; 5 1,4; 2 0,5; 3 0,6",
          "ИП/6 10 м; ИП-1 10 м; 1/4 10 м; 1/5 10 м; 1-2 10 м; 2-3 10 м", 2},
-        {"a branch of a branch", 5, WithParents({0, 1, 1, 3, 3}), "ИП 0,0; 1 0,1; 3 1,2; 5 2,3; 4 1,4; 2 0,5",
-         "ИП-1 10 м; 1/3 10 м; 3/5 10 м; 3-4 10 м; 1-2 10 м", 3},
+        {"a branch of a branch", 7, WithParents({0, 1, 2, 3, 1, 5, 5}),
+         "ИП 0,0; 1 0,1; 5 1,2; 7 2,3; 6 1,4; 2 0,5; 3 0,6; 4 0,7",
+         "ИП-1 10 м; 1/5 10 м; 5/7 10 м; 5-6 10 м; 1-2 10 м; 2-3 10 м; 3-4 10 м", 3},
+        {"a stub at every pole: the poles are the main run", 6, WithParents({0, 1, 1, 3, 3, 5}),
+         "ИП 0,0; 1 0,1; 2 1,2; 3 0,3; 4 1,4; 5 0,5; 6 0,6",
+         "ИП-1 10 м; 1/2 10 м; 1-3 10 м; 3/4 10 м; 3-5 10 м; 5-6 10 м", 2},
         {"second supply after the last load", 3, second, "ИП 0,0; 1 0,1; 2 0,2; 3 0,3; ИП2 0,4",
          "ИП-1 10 м; 1-2 10 м; 2-3 10 м; 3=ИП2 20,5 м", 1},
         {"second supply at the end of a branch", 3,
@@ -135,6 +141,21 @@ TEST(NetworkDiagramTest, LongRunsCollapseIntoCountedBreaks)
     EXPECT_EQ(Placed(diagram), "ИП 0,0; 1 0,1; 60 0,3; 70 0,5; 90 1,6; 100 1,8; 89 0,10");
     EXPECT_EQ(Linked(diagram), "ИП-1 1 м; 1-60 59 м [2: 58 нагрузок]; 60-70 10 м [4: 9 нагрузок]; 70/90 1 м; "
                                "90-100 10 м [7: 9 нагрузок]; 70-89 19 м [9: 18 нагрузок]; ИП~60 10 м lane 0");
+}
+
+TEST(NetworkDiagramTest, AThousandLoadsInAnyTreeStayFewColumnsWide)
+{
+    const auto line = Loads(MaxLoads, "1");
+    std::mt19937 random(27);
+    WiringPlan stubs;  // a pole, its camera on a stub, the next pole from the pole
+    WiringPlan tree;
+    for (int n = 1; n <= MaxLoads; ++n) {
+        stubs.Parent.push_back(n % 2 == 0 ? n - 1 : std::max(0, n - 2));
+        tree.Parent.push_back(std::uniform_int_distribution<int>(0, n - 1)(random));
+    }
+    EXPECT_EQ(DiagramOf(*line, stubs, nullptr).Columns, 2);
+    // A branch holds at most half the loads of the run it leaves.
+    EXPECT_LE(DiagramOf(*line, tree, nullptr).Columns, 1 + 10);
 }
 
 TEST(NetworkDiagramTest, VoltagesAreTheCheckRowsAndBelowMinimumStretchesStayInSight)
