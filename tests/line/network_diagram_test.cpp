@@ -46,7 +46,8 @@ std::string Linked(const NetworkDiagram& diagram)
         if (link.Kind == LinkKind::Feeder)
             text += " lane " + std::to_string(link.Lane) + (link.Section.empty() ? "" : " " + link.Section);
         if (link.Hidden > 0)
-            text += " [" + std::to_string(link.BreakRow) + ": " + link.HiddenText + "]";
+            text += " [" + std::to_string(link.BreakRow) + ": " + link.HiddenText +
+                    (link.HiddenBelow.empty() ? "" : ", " + link.HiddenBelow) + "]";
     }
     return text;
 }
@@ -153,7 +154,10 @@ TEST(NetworkDiagramTest, AThousandLoadsInAnyTreeStayFewColumnsWide)
         stubs.Parent.push_back(n % 2 == 0 ? n - 1 : std::max(0, n - 2));
         tree.Parent.push_back(std::uniform_int_distribution<int>(0, n - 1)(random));
     }
-    EXPECT_EQ(DiagramOf(*line, stubs, nullptr).Columns, 2);
+    // The poles are the main run; the stubs of the poles left out are counted at the break.
+    const NetworkDiagram poles = DiagramOf(*line, stubs, nullptr);
+    EXPECT_EQ(Placed(poles), "ИП 0,0; 1 0,1; 2 1,2; 1000 0,4");
+    EXPECT_EQ(Linked(poles), "ИП-1 1 м; 1/2 1 м; 1-1000 500 м [3: 997 нагрузок]");
     // A branch holds at most half the loads of the run it leaves.
     EXPECT_LE(DiagramOf(*line, tree, nullptr).Columns, 1 + 10);
 }
@@ -197,8 +201,9 @@ TEST(NetworkDiagramTest, VoltagesAreTheCheckRowsAndBelowMinimumStretchesStayInSi
         if (!link.HiddenBelow.empty())
             counted += static_cast<std::size_t>(std::stoi(link.HiddenBelow));
     }
-    EXPECT_EQ(counted, below.size());
+    EXPECT_EQ(counted, below.size()) << Placed(diagram) << "\n" << Linked(diagram);
     EXPECT_EQ(diagram.Nodes.back().Label, "ИП2");
+    EXPECT_EQ(diagram.Nodes.back().Voltage, "");
 }
 
 TEST(NetworkDiagramTest, SupplyTakingCurrentIsMarked)
