@@ -142,6 +142,11 @@ std::string FeedName(const FeedSegment& feed)
     return feed.SecondSupply ? std::string("второй источник") : "подпитка в узле " + std::to_string(feed.Node);
 }
 
+std::string FeedLabel(const FeedSegment& feed)
+{
+    return feed.SecondSupply ? std::string("ИП2") : "Ф " + std::to_string(feed.Node);
+}
+
 std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
                                             const LineResistance& resistance, std::optional<double> exact)
 {

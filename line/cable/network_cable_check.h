@@ -60,6 +60,8 @@ LoopResistance LoopResistanceOf(const LineResistance& resistance);
 
 // "подпитка в узле 6", "второй источник".
 std::string FeedName(const FeedSegment& feed);
+// "ИП2", "Ф 6": its short label in a table's row or on a drawing.
+std::string FeedLabel(const FeedSegment& feed);
 
 // The line's default cable on the network: the smallest IEC size that keeps
 // every load at the minimum at its operating point, rates every segment on

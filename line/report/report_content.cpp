@@ -45,12 +45,6 @@ std::string WithRegionalSeparator(std::string text)
     return text;
 }
 
-// The series' legend name: "Кабель 4 мм²", "Кабель AWG12 (3,31 мм²)".
-std::string CableSeriesName(const CableSize& cable)
-{
-    return "Кабель " + SizeText(cable);
-}
-
 // Row n with its length and current from table, and its results from table
 // when computed, else NotComputedText.
 ReportTableRow TableRow(const FormTextSource& table, int n, bool computed)
@@ -130,15 +124,11 @@ std::string RowsLeftNote(const LineState& state, const std::vector<int>& left)
 void AddTable(ReportContent& report, const LineState& state, const FormTextSource& table,
               const std::vector<double>& distances)
 {
-    report.Chart.Table.Name = TableSeriesName;
-    report.Chart.Table.Points.push_back({0, state.SupplyVoltage});
     std::vector<int> left;
     for (int n = 1; n < static_cast<int>(distances.size()); ++n) {
         const bool computed = state.Computed[Index(n)];
         report.Rows.push_back(TableRow(table, n, computed));
-        if (computed) {
-            report.Chart.Table.Points.push_back({distances[Index(n)], state.NodeVoltage[Index(n)]});
-        } else {
+        if (!computed) {
             left.push_back(n);
         }
     }
@@ -177,7 +167,7 @@ CableChoice ChoiceOf(const ReportChoices& choices, double required)
 // The check of the chosen cables, written as the cable check writes it.
 // A cable without area in the choices is none: the sizes are listed, nothing is checked.
 void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCheck& check,
-              const Installation& installation, const std::vector<double>& distances, bool noCable)
+              const Installation& installation, bool noCable)
 {
     if (!check.Stop.empty()) {
         report.RequiredSection = NotComputedText;
@@ -203,8 +193,6 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
         return;
     }
     const ChainCheck& chain = check.Check;
-    report.Chart.Cable.Name = CableSeriesName(*check.Line);
-    report.Chart.Cable.Points.push_back({0, check.SupplyVoltage});
     for (std::size_t i = 0; i < chain.Rows.size(); ++i) {
         const ChainRow& row = chain.Rows[i];
         const RowCurrent& current = check.Installed.Rows[i];
@@ -213,7 +201,6 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
             {n, LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent), SizeText(check.RowCables[i]),
              current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText, LoadVoltageFigure(row.NodeVoltage),
              DropFigure(row.Drop), LossFigure(row.Loss), row.BelowMinimum, RowNote(row, current)});
-        report.Chart.Cable.Points.push_back({distances[i + 1], row.NodeVoltage});
     }
     report.LoadsBelowMinimum = chain.LoadsBelowMinimum;
     report.LastVoltage = LoadVoltageFigure(chain.LastVoltage);
@@ -258,9 +245,13 @@ ReportContent BuildReport(const LineState& state, const FormTextSource& table, c
     report.OneWayLength = NumberToText(distances.back());
     report.TotalCurrent = NumberToText(TotalCurrent(state, count));
     const double required = DefaultCableSection(state, choices.Installation, choices.Wiring);
-    AddCheck(report, state,
-             CheckChosenCables(state, ChoiceOf(choices, required), choices.Installation, choices.Wiring),
-             choices.Installation, distances, choices.Cable && !(choices.Cable->Area > 0));
+    const ChosenCableCheck check =
+        CheckChosenCables(state, ChoiceOf(choices, required), choices.Installation, choices.Wiring);
+    AddCheck(report, state, check, choices.Installation, choices.Cable && !(choices.Cable->Area > 0));
+    report.Chart.Table = TableSeries(state, choices.Wiring);
+    if (!report.Cable.empty()) {
+        AddCableTraces(report.Chart, state, choices.Wiring, check);
+    }
     return report;
 }
 
