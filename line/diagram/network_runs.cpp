@@ -63,11 +63,9 @@ NetworkRuns RunsOf(const WiringPlan& plan, int rows)
         }
     };
     follow(-1, 0);
-    for (int n = 0; n <= rows; ++n) {
-        for (int i = children.First[At(n)]; i < children.First[At(n) + 1]; ++i) {
-            if (children.Child[At(i)] != heavy[At(n)])
-                follow(n, children.Child[At(i)]);
-        }
+    for (int n = 1; n <= rows; ++n) {
+        if (heavy[At(parent[At(n)])] != n)
+            follow(parent[At(n)], n);
     }
     return runs;
 }

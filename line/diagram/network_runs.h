@@ -18,7 +18,7 @@ struct NetworkRun {
 };
 
 struct NetworkRuns {
-    std::vector<NetworkRun> Runs;  // [0] the main run, then the branches by their origin and first row
+    std::vector<NetworkRun> Runs;  // [0] the main run, then the branches by their first row
     std::vector<int> RunOf;        // per node 0 … rows: the run it belongs to
 };
 
