@@ -142,6 +142,17 @@ std::string FeedName(const FeedSegment& feed)
     return feed.SecondSupply ? std::string("второй источник") : "подпитка в узле " + std::to_string(feed.Node);
 }
 
+std::string FeedCurrentName(const FeedSegment& feed)
+{
+    return feed.SecondSupply ? std::string("Ток второго источника")
+                             : "Ток подпитки в узле " + std::to_string(feed.Node);
+}
+
+std::string FeedRowName(const FeedSegment& feed)
+{
+    return feed.SecondSupply ? std::string("ИП2") : "Ф " + std::to_string(feed.Node);
+}
+
 std::optional<CableSize> SmallestAwgHolding(const TypedLine& typed, const WiringPlan& plan, double minimum,
                                             const LineResistance& resistance, std::optional<double> exact)
 {

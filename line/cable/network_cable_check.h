@@ -61,6 +61,14 @@ LoopResistance LoopResistanceOf(const LineResistance& resistance);
 // "подпитка в узле 6", "второй источник".
 std::string FeedName(const FeedSegment& feed);
 
+// The names of the network's figures as --check labels them, without the
+// unit its label adds: the supply's current, a feed segment's current
+// ("Ток второго источника", "Ток подпитки в узле 6"), and a feed segment's
+// row beside the line's rows ("ИП2", "Ф 6").
+inline constexpr const char* SupplyCurrentName = "Ток источника";
+std::string FeedCurrentName(const FeedSegment& feed);
+std::string FeedRowName(const FeedSegment& feed);
+
 // The line's default cable on the network: the smallest IEC size that keeps
 // every load at the minimum at its operating point, rates every segment on
 // the line's cable for its current there, and lets every supply and feeder

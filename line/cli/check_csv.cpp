@@ -20,6 +20,9 @@ const std::vector<std::string>& Heading()
     return heading;
 }
 
+// After a current's name in its record's label.
+constexpr const char* AmperesUnit = " (А)";
+
 std::string GrowthText(const std::optional<double>& value)
 {
     return value ? NumberToText(*value) : std::string(UnlimitedText);
@@ -30,14 +33,11 @@ void WriteNetworkRecords(std::string& text, const CheckCsv& report, const Number
 {
     const ChosenCableCheck& result = report.Check;
     text += CsvRecord({"Вид нагрузок", LoadKindWord(report.Plan.Kind)});
-    text += CsvRecord(
-        {"Ток источника (А)", number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
+    text += CsvRecord({std::string(SupplyCurrentName) + AmperesUnit,
+                       number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
     if (result.Network) {
-        for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({feed.SecondSupply ? std::string("Ток второго источника (А)")
-                                                 : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)",
-                               number(feed.Current)});
-        }
+        for (const FeedSegment& feed : result.Network->Feeds)
+            text += CsvRecord({FeedCurrentName(feed) + AmperesUnit, number(feed.Current)});
     }
     const GrowthAnswers& growth = report.Growth;
     if (growth.LengthAsked)
@@ -103,7 +103,7 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
     }
     if (result.Network) {
         for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({feed.SecondSupply ? "ИП2" : "Ф " + std::to_string(feed.Node), NumberToText(feed.Length),
+            text += CsvRecord({FeedRowName(feed), NumberToText(feed.Length),
                                "", NumberToText(feed.Cable.Area), "", NumberToText(feed.Drop), NumberToText(feed.Loss),
                                NumberToText(feed.Current), optional(feed.Capacity), FeedNote(feed)});
         }

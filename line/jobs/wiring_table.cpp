@@ -78,6 +78,13 @@ const WiringFieldRow& FieldRow(WiringField field)
     return Rows.at(static_cast<std::size_t>(field));
 }
 
+std::string SheetLabel(const WiringFieldRow& row)
+{
+    const std::string_view label = row.JobLabel;
+    const std::size_t unit = label.rfind(" (");
+    return std::string(unit != std::string_view::npos && label.ends_with(')') ? label.substr(0, unit) : label);
+}
+
 std::optional<int> ParseFeederNode(std::string_view text)
 {
     const std::optional<int> node = ParseWholeFieldNumber(text);

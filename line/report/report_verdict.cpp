@@ -21,7 +21,7 @@ std::string CurrentLine(const ChosenCableCheck& check, const Installation& insta
     std::string line = "Ток первого участка I1 = " + CurrentText(installed.FirstCurrent) + ", допустимый ток Iz = " +
                        (installed.Capacity ? CapacityText(*installed.Capacity) : std::string("не установлен"));
     if (!installed.Protection) {
-        return line + "; " + ProtectionKindText(installation.Protection) + " не подобран";
+        return line + "; " + ProtectionOrNoneText(installation.Protection, installed.Protection);
     }
     return line + "; защита " + ProtectionText(installation.Protection, *installed.Protection) + " (I1 ≤ In ≤ Iz)";
 }
@@ -48,6 +48,9 @@ ReportVerdict BuildVerdict(const ChosenCableCheck& check, const Installation& in
     ReportVerdict verdict;
     verdict.Fits = check.Verdict.Passes;
     verdict.Headline = LaidCableText(*check.Line, installation) + " — " + VerdictText(check.Verdict);
+    if (check.NoOperatingPoint()) {
+        return verdict;
+    }
     const std::optional<Requirement> failing = check.Verdict.Failing;
     const bool currentFails = failing == Requirement::Rating || failing == Requirement::Protection;
     // What fails first comes first; the minimum cross-section only when it fails.
@@ -65,4 +68,9 @@ ReportVerdict BuildVerdict(const ChosenCableCheck& check, const Installation& in
         verdict.Lines.push_back(FaultLine(*check.Fault));
     }
     return verdict;
+}
+
+std::string ProtectionOrNoneText(ProtectionKind kind, const std::optional<double>& rated)
+{
+    return rated ? ProtectionText(kind, *rated) : ProtectionKindText(kind) + " не подобран";
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "line/cable/chosen_cable_check.h"
 #include "line/cable/installation.h"
 #include "line/report/report_parts.h"
@@ -8,9 +11,14 @@
 // as laid, " — ", and the verdict as every view words it) and a line for each
 // requirement, the one that fails first, then the far end's fault current.
 
-// check has rows checked (Checked()).
+// check has rows checked (Checked()). Without an operating point the
+// headline says so and there are no lines: no figure holds.
 ReportVerdict BuildVerdict(const ChosenCableCheck& check, const Installation& installation, double minVoltage);
 
 // What the sheet adds when the breaker does not clear a fault at the far end.
 inline constexpr const char* SupplyLimitNote =
     "защита от КЗ тогда держится на ограничении тока самого источника (IEC 60364-4-43, 434)";
+
+// A device at a current: "автоматический выключатель 6 А", or without one
+// that fits "автоматический выключатель не подобран".
+std::string ProtectionOrNoneText(ProtectionKind kind, const std::optional<double>& rated);

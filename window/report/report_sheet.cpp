@@ -22,7 +22,7 @@
 #include "line/text/bound_units.h"
 
 #include "window/chart/voltage_chart.h"
-#include "window/pictures/pictures.h"
+#include "window/pictures/network_diagram.h"
 
 namespace {
 
@@ -32,6 +32,9 @@ const QString FontFamily = QStringLiteral("Liberation Sans");
 constexpr double MarginMm = 15;
 constexpr double DiagramWidth = 180;  // the wiring diagram's own logical pixels
 constexpr double DiagramHeight = 334;
+// A drawing of a network wider than the wiring diagram takes at most this
+// share of the page's width.
+constexpr double MaxDiagramShare = 0.45;
 
 // Every text of the sheet, with its units bound to their figures.
 QString Q(const std::string& text)
@@ -343,10 +346,11 @@ public:
         }
     }
 
-    // The voltage chart beside the wiring diagram, both as vector drawing, at
-    // scale times the height of the diagram at its full width, or as what is
-    // left of the page when that is not much less.
-    void Pictures(const ChartData& chart, double scale)
+    // The voltage chart beside the drawing of the line (the wiring diagram
+    // for a plain chain), both as vector drawing, at scale times the height
+    // of the wiring diagram at its full width, or as what is left of the page
+    // when that is not much less.
+    void Pictures(const ChartData& chart, const NetworkDiagram& network, double scale)
     {
         const double gap = Mm(8);
         const double captionHeight = LineHeight(StrongFont());
@@ -362,7 +366,8 @@ public:
         const QString diagramCaption = QStringLiteral("Схема подключения нагрузок");
         const QFontMetricsF metrics(StrongFont(), &device_);
         const double captionWidth = metrics.horizontalAdvance(diagramCaption);
-        const double diagramWidth = height * DiagramWidth / DiagramHeight;
+        const QSizeF drawn = NetworkDiagramSize(network);
+        const double diagramWidth = std::min(height * drawn.width() / drawn.height(), width_ * MaxDiagramShare);
         const double chartWidth = width_ - std::max(diagramWidth, captionWidth) - gap;
         if (painter_ != nullptr) {
             painter_->setFont(StrongFont());
@@ -375,11 +380,7 @@ public:
             DrawVoltageChart(*painter_, QRectF(0, top, chartWidth, height), chart);
 
             const QRectF diagram(width_ - diagramWidth, top, diagramWidth, height);
-            painter_->save();
-            painter_->translate(diagram.topLeft());
-            painter_->scale(diagram.width() / DiagramWidth, diagram.height() / DiagramHeight);
-            DrawWiringDiagram(*painter_);
-            painter_->restore();
+            DrawNetworkDiagram(*painter_, diagram, network);
 
             painter_->setPen(QPen(Qt::black, Mm(0.2)));
             painter_->setBrush(Qt::NoBrush);
@@ -712,10 +713,12 @@ void LayCable(Sheet& sheet, const ReportContent& c)
         sheet.Paragraph(Q(c.CableNote), StrongFont());
     if (!c.Loads.empty()) {
         sheet.Space(1);
-        sheet.Table(LoadColumns, c.Loads.size(), [&c](std::size_t i) {
-            const ReportLoad& load = c.Loads[i];
-            return RowCells{{QString::number(load.Number), Q(load.Length), Q(load.SegmentCurrent), Q(load.Section),
-                             Q(load.Capacity), Q(load.NodeVoltage), Q(load.Drop), Q(load.Loss), Q(load.Note)},
+        // The feed segments' rows after the loads'.
+        sheet.Table(LoadColumns, c.Loads.size() + c.Feeds.size(), [&c](std::size_t i) {
+            const ReportLoad& load = i < c.Loads.size() ? c.Loads[i] : c.Feeds[i - c.Loads.size()];
+            return RowCells{{load.Name.empty() ? QString::number(load.Number) : Q(load.Name), Q(load.Length),
+                             Q(load.SegmentCurrent), Q(load.Section), Q(load.Capacity), Q(load.NodeVoltage),
+                             Q(load.Drop), Q(load.Loss), Q(load.Note)},
                             !load.Note.empty()};
         });
         if (!c.LoadsBelowMinimum.empty())
@@ -731,6 +734,7 @@ void LayCable(Sheet& sheet, const ReportContent& c)
             {QStringLiteral("Потери в кабеле"), Q(c.TotalLoss + " Вт, " + c.LossShare + " % мощности источника")});
     }
     sheet.Fields(totals);
+    sheet.Fields(Fields(c.Feeding));
     sheet.Fields(Fields(c.CableFacts), 1);
 }
 
@@ -742,7 +746,7 @@ void Lay(Sheet& sheet, const ReportContent& content, double picturesScale)
     LayTable(sheet, content);
     // A calculation stopped by a fault has no results to draw.
     if (content.CalculationFault.empty()) {
-        sheet.Pictures(content.Chart, picturesScale);
+        sheet.Pictures(content.Chart, content.Diagram, picturesScale);
         LayCable(sheet, content);
     }
     sheet.Signatures({{QStringLiteral("Составил"), Q(content.Title.DrawnUpBy)},
