@@ -84,16 +84,19 @@ std::vector<ReportField> WiringFields(const LineState& line, const Installation&
     if (IsPlainChain(plan, rows)) {
         return {};
     }
-    std::vector<ReportField> fields{{SheetLabel(FieldRow(WiringField::Kind)), KindsText(plan, rows)}};
+    // Loads of fixed current are the default, as on every sheet.
+    std::vector<ReportField> fields;
     if (!DrawsFixedCurrents(plan, rows)) {
+        fields.push_back({SheetLabel(FieldRow(WiringField::Kind)), KindsText(plan, rows)});
         fields.push_back({SheetLabel(FieldRow(WiringField::NominalVoltage)),
                           plan.NominalVoltage ? VoltageText(*plan.NominalVoltage)
                                               : VoltageText(line.SupplyVoltage) + " (напряжение источника)"});
     }
     if (plan.SecondSupply) {
+        // "12 В, в 10 м от нагрузки 5": one field, so that a short sheet keeps to its page.
         fields.push_back({SheetLabel(FieldRow(WiringField::SecondSupply)),
-                          VoltageText(*plan.SecondSupply) + LoweredText(*plan.SecondSupply, installation)});
-        fields.push_back({SheetLabel(FieldRow(WiringField::SecondLength)), LengthFigure(plan.SecondLength) + " м"});
+                          VoltageText(*plan.SecondSupply) + LoweredText(*plan.SecondSupply, installation) + ", в " +
+                              LengthFigure(plan.SecondLength) + " м от нагрузки " + std::to_string(rows)});
     }
     for (const Feeder& feeder : plan.Feeders) {
         // A feeder past the count is left out of the calculation.

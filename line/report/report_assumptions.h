@@ -17,9 +17,10 @@
 std::vector<ReportField> AssumptionFields(const LineState& line, const Installation& installation,
                                           const WiringPlan& plan = {});
 
-// The plan's part: the kind of loads (and the rows of another kind), their
-// nominal voltage when one does not draw a fixed current, the second supply
-// and its length, each feeder of the line; none for a plain chain.
+// The plan's part: when a load does not draw a fixed current, the kind of
+// loads (and the rows of another kind) and their nominal voltage; the second supply
+// with its length from the last load, each feeder of the line; none for a
+// plain chain.
 std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation,
                                       const WiringPlan& plan);
 

@@ -152,27 +152,18 @@ CableChoice ChoiceOf(const ReportChoices& choices, double required)
     return choice;
 }
 
-// "2,55 А, автоматический выключатель 4 А": a supply's or feeder's current and its device.
-std::string FeedingText(double current, const std::optional<double>& protection, const Installation& installation)
-{
-    return CurrentText(current) + ", " + ProtectionOrNoneText(installation.Protection, protection);
-}
-
 // What a network checked at its operating point adds: the second supply's
-// and each feeder's segment as rows, and each supply's and feeder's current.
-void AddFeeds(ReportContent& report, const ChosenCableCheck& check, const Installation& installation)
+// and each feeder's segment as rows (their currents and devices are the
+// verdict's).
+void AddFeeds(ReportContent& report, const ChosenCableCheck& check)
 {
     if (!check.Network || check.NoOperatingPoint()) {
         return;
     }
-    const NetworkFigures& network = *check.Network;
-    report.Feeding.push_back(
-        {SupplyCurrentName, FeedingText(network.SupplyCurrent, network.SupplyProtection, installation)});
-    for (const FeedSegment& feed : network.Feeds) {
+    for (const FeedSegment& feed : check.Network->Feeds) {
         report.Feeds.push_back({0, FeedRowName(feed), LengthFigure(feed.Length), CurrentFigure(feed.Current),
                                 SizeText(feed.Cable), feed.Capacity ? CapacityFigure(*feed.Capacity) : NotComputedText,
                                 "", DropFigure(feed.Drop), LossFigure(feed.Loss), false, FeedNote(feed)});
-        report.Feeding.push_back({FeedCurrentName(feed), FeedingText(feed.Current, feed.Protection, installation)});
     }
 }
 
@@ -217,7 +208,7 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
              DropFigure(row.Drop), LossFigure(row.Loss), row.BelowMinimum, RowNote(row, current)});
         report.Chart.Cable.Points.push_back({distances[i + 1], row.NodeVoltage});
     }
-    AddFeeds(report, check, installation);
+    AddFeeds(report, check);
     if (check.NoOperatingPoint()) {
         report.Verdict = BuildVerdict(check, installation, state.MinVoltage);
         return;

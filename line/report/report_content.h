@@ -112,10 +112,6 @@ struct ReportContent {
     // What the check of the chosen cable found beyond the rows and the
     // verdict: what to buy, only when the verdict is "подходит".
     std::vector<ReportField> CableFacts;
-    // Each supply's and feeder's current and protection, when the line is
-    // fed otherwise than from its start alone: "Ток источника" and
-    // "2,55 А, автоматический выключатель 4 А".
-    std::vector<ReportField> Feeding;
     // Why no cable was checked (what stops the check, or why no size may be
     // installed); empty when one was or no current flows.
     std::string CableNote;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ QString CutToLines(const QString& text, const QFontMetricsF& metrics, double roo
 // The pictures' smallest height, as a share of the wiring diagram's at its full width.
 constexpr double MinPicturesScale = 0.3;
 
+// The space between the parts of a sheet that keeps to a page less so.
+constexpr double TightSpacing = 0.4;
+
 // A table row's cell never takes more lines than this; beyond, it is cut with
 // an ellipsis.
 constexpr int MaxCellLines = 12;
@@ -139,11 +143,14 @@ constexpr int MaxCellLines = 12;
 // pages, which the footers of the drawn pass name.
 class Sheet {
 public:
-    Sheet(QPagedPaintDevice& device, QPainter* painter, int pageCount, QString printedAt)
+    // spacing: the share of the usual space between the parts and the
+    // fields' rows (TightSpacing for a sheet that would run a page more).
+    Sheet(QPagedPaintDevice& device, QPainter* painter, int pageCount, QString printedAt, double spacing = 1)
         : device_(device),
           painter_(painter),
           pageCount_(pageCount),
           printedAt_(std::move(printedAt)),
+          spacing_(spacing),
           dpi_(device.logicalDpiY()),
           footerFont_(SheetFont(8)),
           tableFont_(SheetFont(9)),
@@ -207,7 +214,7 @@ public:
         const QFontMetricsF metrics(font, &device_);
         const double gap = Mm(4);
         const double cellWidth = (width_ - gap * (columns - 1)) / columns;
-        const double extra = metrics.height() * 0.2;
+        const double extra = metrics.height() * 0.2 * spacing_;
         for (std::size_t first = 0; first < fields.size(); first += static_cast<std::size_t>(columns)) {
             std::vector<QString> texts;
             double height = 0;
@@ -237,7 +244,7 @@ public:
     void Space(double mm)
     {
         if (y_ > 0)
-            y_ += Mm(mm);
+            y_ += Mm(mm * spacing_);
     }
 
     // A section's title, kept on one page with the next keepMm of what follows.
@@ -584,6 +591,7 @@ private:
     QPainter* painter_;
     int pageCount_;
     QString printedAt_;
+    double spacing_;
     double dpi_;
     QFont footerFont_;
     QFont tableFont_;
@@ -734,7 +742,6 @@ void LayCable(Sheet& sheet, const ReportContent& c)
             {QStringLiteral("Потери в кабеле"), Q(c.TotalLoss + " Вт, " + c.LossShare + " % мощности источника")});
     }
     sheet.Fields(totals);
-    sheet.Fields(Fields(c.Feeding));
     sheet.Fields(Fields(c.CableFacts), 1);
 }
 
@@ -766,20 +773,30 @@ void PrintReport(QPagedPaintDevice& device, const ReportContent& content)
 {
     // The pictures as large as they may be without a page more than at their
     // smallest, so that a short job keeps to one page: the room left at the
-    // end of the sheet goes to them when they are on its last page.
+    // end of the sheet goes to them when they are on its last page. A sheet
+    // that runs a page more even so is laid out tighter when that saves it.
     const QString printedAt = Q(content.PrintedAt);
-    Sheet smallest(device, nullptr, 0, printedAt);
-    Lay(smallest, content, MinPicturesScale);
-    int pages = smallest.Pages();
+    double spacing = 1;
+    auto smallest = std::make_unique<Sheet>(device, nullptr, 0, printedAt, spacing);
+    Lay(*smallest, content, MinPicturesScale);
+    if (smallest->Pages() > 1) {
+        auto tight = std::make_unique<Sheet>(device, nullptr, 0, printedAt, TightSpacing);
+        Lay(*tight, content, MinPicturesScale);
+        if (tight->Pages() < smallest->Pages()) {
+            spacing = TightSpacing;
+            smallest = std::move(tight);
+        }
+    }
+    const int pages = smallest->Pages();
     double scale = MinPicturesScale;
-    if (smallest.PicturesPage() == pages) {
-        const double wider = std::min(1.0, MinPicturesScale + smallest.RoomLeft() / smallest.PicturesHeight(1.0));
-        Sheet counting(device, nullptr, 0, printedAt);
+    if (smallest->PicturesPage() == pages) {
+        const double wider = std::min(1.0, MinPicturesScale + smallest->RoomLeft() / smallest->PicturesHeight(1.0));
+        Sheet counting(device, nullptr, 0, printedAt, spacing);
         Lay(counting, content, wider);
         if (counting.Pages() == pages)
             scale = wider;
     } else {
-        Sheet full(device, nullptr, 0, printedAt);
+        Sheet full(device, nullptr, 0, printedAt, spacing);
         Lay(full, content, 1.0);
         if (full.Pages() == pages)
             scale = 1.0;
@@ -788,7 +805,7 @@ void PrintReport(QPagedPaintDevice& device, const ReportContent& content)
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("Не удалось начать печать");
-    Sheet sheet(device, &painter, pages, printedAt);
+    Sheet sheet(device, &painter, pages, printedAt, spacing);
     Lay(sheet, content, scale);
     sheet.Finish();
 }
