@@ -103,9 +103,9 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
     }
     if (result.Network) {
         for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({FeedRowName(feed), NumberToText(feed.Length),
-                               "", NumberToText(feed.Cable.Area), "", NumberToText(feed.Drop), NumberToText(feed.Loss),
-                               NumberToText(feed.Current), optional(feed.Capacity), FeedNote(feed)});
+            text += CsvRecord({FeedRowName(feed), NumberToText(feed.Length), "", NumberToText(feed.Cable.Area), "",
+                               NumberToText(feed.Drop), NumberToText(feed.Loss), NumberToText(feed.Current),
+                               optional(feed.Capacity), FeedNote(feed)});
         }
     }
     return text;

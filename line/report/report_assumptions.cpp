@@ -4,8 +4,8 @@
 #include "line/cable/check_format.h"
 #include "line/cable/installation.h"
 #include "line/cable/installation_table.h"
-#include "line/jobs/wiring_table.h"
 #include "line/calc/checked_float.h"
+#include "line/jobs/wiring_table.h"
 #include "line/report/number_list.h"
 #include "line/text/number_to_text.h"
 
@@ -77,8 +77,7 @@ std::string FeederText(const Feeder& feeder)
 
 }  // namespace
 
-std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation,
-                                      const WiringPlan& plan)
+std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation, const WiringPlan& plan)
 {
     const int rows = line.RowCount();
     if (IsPlainChain(plan, rows)) {

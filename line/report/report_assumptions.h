@@ -21,8 +21,7 @@ std::vector<ReportField> AssumptionFields(const LineState& line, const Installat
 // loads (and the rows of another kind) and their nominal voltage; the second supply
 // with its length from the last load, each feeder of the line; none for a
 // plain chain.
-std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation,
-                                      const WiringPlan& plan);
+std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation, const WiringPlan& plan);
 
 // Without a calculation: the installation alone.
 std::vector<ReportField> InstallationFields(const Installation& installation);

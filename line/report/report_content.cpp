@@ -202,10 +202,11 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
         const ChainRow& row = chain.Rows[i];
         const RowCurrent& current = check.Installed.Rows[i];
         const int n = static_cast<int>(i) + 1;
-        report.Loads.push_back(
-            {n, "", LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent), SizeText(check.RowCables[i]),
-             current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText, LoadVoltageFigure(row.NodeVoltage),
-             DropFigure(row.Drop), LossFigure(row.Loss), row.BelowMinimum, RowNote(row, current)});
+        report.Loads.push_back({n, "", LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent),
+                                SizeText(check.RowCables[i]),
+                                current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText,
+                                LoadVoltageFigure(row.NodeVoltage), DropFigure(row.Drop), LossFigure(row.Loss),
+                                row.BelowMinimum, RowNote(row, current)});
         report.Chart.Cable.Points.push_back({distances[i + 1], row.NodeVoltage});
     }
     AddFeeds(report, check);

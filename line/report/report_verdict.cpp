@@ -43,8 +43,8 @@ std::vector<std::string> CurrentLines(const ChosenCableCheck& check, const Insta
     std::vector<std::string> lines{CurrentLine(check, installation)};
     if (check.Network) {
         for (const FeedSegment& feed : check.Network->Feeds) {
-            lines.push_back(FeedCurrentName(feed) + " " + CurrentText(feed.Current) + ", допустимый ток Iz = " +
-                            CapacityOrNoneText(feed.Capacity) + "; " +
+            lines.push_back(FeedCurrentName(feed) + " " + CurrentText(feed.Current) +
+                            ", допустимый ток Iz = " + CapacityOrNoneText(feed.Capacity) + "; " +
                             (feed.Protection ? "защита " + ProtectionText(installation.Protection, *feed.Protection)
                                              : NoProtectionText(installation)));
         }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ std::string FiveLoads(const std::string& records)
 }
 
 struct CheckCsvRead {
-    std::map<std::string, std::string> Values;           // "label;value" records
+    std::map<std::string, std::string> Values;             // "label;value" records
     std::map<std::string, std::vector<std::string>> Rows;  // "1" … , "ИП2", "Ф 3": the record's fields
 };
 
@@ -138,11 +138,12 @@ TEST_P(SheetOfANetwork, PrintsTheFiguresOfCheck)
     // The supply's current, then each feed segment's under --check's name of
     // it, in the verdict with its device.
     if (!sheet.Loads.empty()) {
-        std::vector<std::string> currents{"Ток первого участка I1 = " +
-                                          CurrentText(Number(csv.Values.at("Ток источника (А)"))) + ","};
+        std::vector<std::string> currents{
+            "Ток первого участка I1 = " + CurrentText(Number(csv.Values.at("Ток источника (А)"))) + ","};
         for (const ReportLoad& feed : sheet.Feeds) {
-            const std::string name = feed.Name == "ИП2" ? "Ток второго источника"
-                                                        : "Ток подпитки в узле " + feed.Name.substr(feed.Name.find(' ') + 1);
+            const std::string name = feed.Name == "ИП2"
+                                         ? "Ток второго источника"
+                                         : "Ток подпитки в узле " + feed.Name.substr(feed.Name.find(' ') + 1);
             currents.push_back(name + " " + CurrentText(Number(csv.Values.at(name + " (А)"))) + ",");
         }
         std::vector<std::string> printed;
@@ -185,16 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt,
                    {"Ф 5"},
                    true},
-        NetworkJob{"NoOperatingPoint", "S;12\nM;10\nC;1\nВид нагрузок;power\nN;L;I\n1;100;5\n", CableSize{0.5, ""},
-                   {}, false}),
+        NetworkJob{"NoOperatingPoint",
+                   "S;12\nM;10\nC;1\nВид нагрузок;power\nN;L;I\n1;100;5\n",
+                   CableSize{0.5, ""},
+                   {},
+                   false}),
     [](const testing::TestParamInfo<NetworkJob>& job) { return std::string(job.param.name); });
 
 TEST(NetworkSheet, MarksTheReverseCurrentAndTheMissingOperatingPoint)
 {
     const CommaSeparator comma;
-    const ReportCommandResult reverse =
-        ReportJobCommand("a.csv", FiveLoads("Второй источник (В);10,5\nДлина до второго источника (м);5\n"), "a.csv",
-                         CableSize{16, ""});
+    const ReportCommandResult reverse = ReportJobCommand(
+        "a.csv", FiveLoads("Второй источник (В);10,5\nДлина до второго источника (м);5\n"), "a.csv", CableSize{16, ""});
     ASSERT_TRUE(reverse.Content.has_value());
     ASSERT_EQ(reverse.Content->Feeds.size(), 1U);
     EXPECT_EQ(reverse.Content->Feeds.front().Note, ReverseCurrentText);

@@ -74,8 +74,8 @@ QStringList TableRowTokens(const ReportTableRow& row)
 
 QStringList LoadTokens(const ReportLoad& load)
 {
-    QStringList tokens = load.Name.empty() ? QStringList{QString::number(load.Number)}
-                                           : Tokens(QString::fromStdString(load.Name));
+    QStringList tokens =
+        load.Name.empty() ? QStringList{QString::number(load.Number)} : Tokens(QString::fromStdString(load.Name));
     for (const std::string* text : {&load.Length, &load.SegmentCurrent, &load.Section, &load.Capacity,
                                     &load.NodeVoltage, &load.Drop, &load.Loss, &load.Note})
         tokens << Tokens(QString::fromStdString(*text));
@@ -529,9 +529,9 @@ private slots:
         const QString text = Simplified(PdfText(pdf));
         for (const std::string& line : content.Verdict->Lines)
             QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
-        for (const char* expected : {"Второй источник: 12 В, в 10 м от нагрузки 5",
-                                     "Подпитка: узел 3, 20 м, сечение 2,5 мм²", "Купить:", "; подпитка в узле 3: 2×2,5 мм²",
-                                     "ПОДХОДИТ", "Проверил", "страница 1 из 1"})
+        for (const char* expected :
+             {"Второй источник: 12 В, в 10 м от нагрузки 5", "Подпитка: узел 3, 20 м, сечение 2,5 мм²",
+              "Купить:", "; подпитка в узле 3: 2×2,5 мм²", "ПОДХОДИТ", "Проверил", "страница 1 из 1"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         CheckPictures(pdf);
     }
