@@ -91,6 +91,11 @@ std::string LengthFigure(double metres)
     return NumberToText(metres);
 }
 
+std::string LengthText(double metres)
+{
+    return WithUnit(LengthFigure(metres), "м");
+}
+
 std::string MetresText(double metres)
 {
     return WithUnit(DecimalsText(metres, 1, Rounding::Up, true), "м");

@@ -40,6 +40,8 @@ std::string PercentText(double percent);
 std::string VoltageAndPercentText(double volts, double percent);
 // A length as entered: "12,5"; metres to buy, one decimal rounded up: "52,5 м".
 std::string LengthFigure(double metres);
+// A length as entered with its unit: "12,5 м".
+std::string LengthText(double metres);
 std::string MetresText(double metres);
 // A loop resistance, three significant digits rounded up: "0,371 Ом".
 std::string ResistanceText(double ohms);

@@ -1,14 +1,330 @@
+// The network drawn in the wiring diagram's style: the source box, two-wire
+// lines (two 4-pixel wires 8 pixels apart), discs at the nodes, the loads'
+// rectangles, lengths beside the segments and a break mark where loads are
+// left out, serif labels, black on white; marks in red.
+//
+// Each pair of wires is one polyline stroked 16 pixels wide in ink and then
+// 8 pixels wide in paper, so that corners and the joints of a branch keep
+// both wires. A feeder that passes over another cable is cleared around
+// first, so that it reads as passing, not joined.
+
 #include "window/pictures/network_diagram.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "window/pictures/pictures.h"
 
-QSizeF NetworkDiagramSize(const NetworkDiagram& /*diagram*/)
+namespace {
+
+constexpr QSizeF WiringDiagramSize(180, 334);
+
+const QColor Ink(Qt::black);
+const QColor Paper(Qt::white);
+const QColor Mark(200, 0, 0);
+
+constexpr double Margin = 8;
+constexpr double RowPitch = 64;
+constexpr double HalfRow = RowPitch / 2;
+constexpr double LaneWidth = 30;   // a feeder's pair and its label
+constexpr double LengthArea = 64;  // left of a column's line: its lengths
+constexpr double ColumnWidth = 160;
+constexpr double RightArea = 130;  // right of the last column's line: loads and marks
+constexpr double BoxWidth = 62;
+constexpr double PairWidth = 16;
+constexpr double GapWidth = 8;
+constexpr double DiscRadius = 11;
+constexpr double LoadLeft = 22;  // from the line
+constexpr double LoadWidth = 64;
+constexpr double LoadTop = -22;  // from the node
+constexpr double LoadHeight = 32;
+constexpr double FeederSpacing = 24;
+
+QFont SerifFont(int pixelSize, bool bold = false)
 {
-    return {180, 334};
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Where each part of the grid lands in the drawing's logical pixels.
+class Geometry {
+public:
+    explicit Geometry(const NetworkDiagram& diagram)
+        : diagram_(diagram), boxHeight_(std::max(46.0, FeederSpacing * diagram.Lanes + 14))
+    {
+    }
+
+    [[nodiscard]] QSizeF Size() const
+    {
+        const int rows = std::max(diagram_.Rows, 1);
+        return {LineX(std::max(diagram_.Columns, 1) - 1) + RightArea + Margin, RowY(rows - 1) + HalfRow + Margin};
+    }
+
+    [[nodiscard]] double LineX(int column) const
+    {
+        return Margin + diagram_.Lanes * LaneWidth + LengthArea + column * ColumnWidth;
+    }
+
+    [[nodiscard]] double RowY(int row) const
+    {
+        if (row == 0)
+            return Margin + boxHeight_ / 2;
+        return Margin + boxHeight_ + 4 + (row - 1) * RowPitch + HalfRow;
+    }
+
+    [[nodiscard]] QPointF At(const DiagramNode& node) const { return {LineX(node.Column), RowY(node.Row)}; }
+    [[nodiscard]] QPointF At(int index) const { return At(diagram_.Nodes[static_cast<std::size_t>(index)]); }
+
+    [[nodiscard]] double LaneX(int lane) const
+    {
+        return Margin + (diagram_.Lanes - lane) * LaneWidth - PairWidth / 2 - 2;
+    }
+
+    // The level at which a feeder leaves the source box: the outer lanes higher.
+    [[nodiscard]] double LaneStartY(int lane) const { return RowY(0) + boxHeight_ / 2 - 15 - lane * FeederSpacing; }
+
+    [[nodiscard]] double BoxHeight() const { return boxHeight_; }
+
+private:
+    const NetworkDiagram& diagram_;
+    double boxHeight_;
+};
+
+QPainterPath Polyline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+
+QPen PairPen(const QColor& colour, double width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+// The path of a link's cable; a feeder's ends beside its node's disc.
+QPainterPath LinkPath(const Geometry& geometry, const DiagramLink& link)
+{
+    const QPointF from = geometry.At(link.From);
+    const QPointF to = geometry.At(link.To);
+    switch (link.Kind) {
+    case LinkKind::Run:
+    case LinkKind::SecondSupply:
+        return Polyline({from, to});
+    case LinkKind::Branch: {
+        // Down and to the right off the disc, along under the node's load,
+        // over to the branch's column and down to its first node.
+        const double knee = to.y() - HalfRow;
+        const double slant = std::min(HalfRow, knee - from.y());
+        return Polyline(
+            {from, from + QPointF(slant, slant), QPointF(from.x() + slant, knee), QPointF(to.x(), knee), to});
+    }
+    case LinkKind::Feeder: {
+        const double lane = geometry.LaneX(link.Lane);
+        const double start = geometry.LaneStartY(link.Lane);
+        return Polyline({QPointF(from.x(), start), QPointF(lane, start), QPointF(lane, to.y()), to});
+    }
+    }
+    return {};
+}
+
+void StrokePairs(QPainter& painter, const std::vector<QPainterPath>& paths)
+{
+    for (const QPainterPath& path : paths)
+        painter.strokePath(path, PairPen(Ink, PairWidth));
+    for (const QPainterPath& path : paths)
+        painter.strokePath(path, PairPen(Paper, GapWidth));
+}
+
+// The feeders over everything they cross, cleared around up to their node's line.
+void DrawFeeders(QPainter& painter, const Geometry& geometry, const NetworkDiagram& diagram)
+{
+    for (const DiagramLink& link : diagram.Links) {
+        if (link.Kind != LinkKind::Feeder)
+            continue;
+        const QPainterPath path = LinkPath(geometry, link);
+        QPainterPath cleared = path;
+        cleared.setElementPositionAt(cleared.elementCount() - 1, geometry.At(link.To).x() - PairWidth,
+                                     geometry.At(link.To).y());
+        painter.strokePath(cleared, PairPen(Paper, PairWidth + 8));
+        StrokePairs(painter, {path});
+    }
+}
+
+// The break of a pair at (x, y): the wires cut between two wavy strokes.
+void DrawBreak(QPainter& painter, QPointF centre)
+{
+    QPainterPath upper(centre + QPointF(-11.5, -3.5));
+    upper.cubicTo(centre + QPointF(-4.5, -8.5), centre + QPointF(1.5, 0.5), centre + QPointF(9.5, -5.5));
+    QPainterPath lower(centre + QPointF(-11.5, 6.5));
+    lower.cubicTo(centre + QPointF(-4.5, 0.5), centre + QPointF(1.5, 9.5), centre + QPointF(8.5, 3.5));
+    QPainterPath gap = upper;
+    gap.lineTo(centre + QPointF(9.5, 3.5));
+    gap.connectPath(lower.toReversed());
+    gap.closeSubpath();
+    painter.fillPath(gap, Paper);
+    painter.strokePath(upper, QPen(Ink, 1.2));
+    painter.strokePath(lower, QPen(Ink, 1.2));
+}
+
+// Draws the text with its ink's left or right edge at x and its ink centred on y.
+void DrawAt(QPainter& painter, const QFont& font, const QString& text, double x, double y, Qt::Alignment side,
+            const QColor& colour = Ink)
+{
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const double left = side == Qt::AlignRight ? x - ink.right() : x - ink.left();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(left, y - ink.center().y()), text);
+}
+
+void DrawCentred(QPainter& painter, const QFont& font, const QString& text, QPointF centre, const QColor& colour)
+{
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(centre - ink.center(), text);
+}
+
+void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagram& diagram)
+{
+    const QFont font = SerifFont(12);
+    for (const DiagramLink& link : diagram.Links) {
+        const QPointF from = geometry.At(link.From);
+        const QPointF to = geometry.At(link.To);
+        if (link.Kind == LinkKind::Feeder) {
+            // Along the lane, left of it, reading upwards.
+            const double lane = geometry.LaneX(link.Lane);
+            const double middle = (geometry.LaneStartY(link.Lane) + to.y()) / 2;
+            QString label = Text(link.Length);
+            if (!link.Section.empty())
+                label += QStringLiteral(", ") + Text(link.Section);
+            const QString reverse = link.ReverseCurrent ? QStringLiteral(", ") + Text(ReverseCurrentText) : QString();
+            const QFontMetricsF metrics(font);
+            const double width = metrics.horizontalAdvance(label + reverse);
+            painter.save();
+            painter.translate(lane - PairWidth / 2 - 4, middle + width / 2);
+            painter.rotate(-90);
+            painter.setFont(font);
+            painter.setPen(Ink);
+            painter.drawText(QPointF(0, 0), label);
+            painter.setPen(Mark);
+            painter.drawText(QPointF(metrics.horizontalAdvance(label), 0), reverse);
+            painter.restore();
+            continue;
+        }
+        // From the supply the cable shows below its box.
+        const double top = link.From == 0 ? from.y() + geometry.BoxHeight() / 2 : from.y();
+        const double y = link.Kind == LinkKind::Branch ? to.y() - HalfRow / 2 : (top + to.y()) / 2;
+        DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, y, Qt::AlignRight);
+        if (link.Hidden > 0) {
+            const double breakY = geometry.RowY(link.BreakRow);
+            DrawBreak(painter, QPointF(to.x(), breakY));
+            const QFont small = SerifFont(11);
+            const double textX = to.x() + PairWidth / 2 + 6;
+            if (link.HiddenBelow.empty()) {
+                DrawAt(painter, small, Text(link.HiddenText), textX, breakY, Qt::AlignLeft);
+            } else {
+                DrawAt(painter, small, Text(link.HiddenText), textX, breakY - 7, Qt::AlignLeft);
+                DrawAt(painter, small, Text(link.HiddenBelow), textX, breakY + 8, Qt::AlignLeft, Mark);
+            }
+        }
+    }
+}
+
+void DrawSupply(QPainter& painter, const Geometry& geometry, const DiagramNode& node, const std::string& note)
+{
+    const QPointF centre = geometry.At(node);
+    const double height = node.Node == 0 ? geometry.BoxHeight() : 46;
+    const QRectF box(centre.x() - BoxWidth / 2, centre.y() - height / 2, BoxWidth, height);
+    painter.fillRect(box, Ink);
+    painter.fillRect(box.adjusted(4, 4, -4, -4), Paper);
+    DrawCentred(painter, SerifFont(20, true), Text(node.Label), centre, Ink);
+    const double markX = box.right() + 6;
+    const QFont small = SerifFont(11);
+    double y = centre.y() - (node.ReverseCurrent && !note.empty() ? 7 : 0);
+    if (node.ReverseCurrent) {
+        DrawAt(painter, small, Text(ReverseCurrentText), markX, y, Qt::AlignLeft, Mark);
+        y += 15;
+    }
+    if (!note.empty())
+        DrawAt(painter, small, Text(note), markX, y, Qt::AlignLeft, Mark);
+}
+
+void DrawLoad(QPainter& painter, const Geometry& geometry, const DiagramNode& node)
+{
+    const QPointF centre = geometry.At(node);
+    const double x = centre.x();
+    const double y = centre.y();
+    painter.fillRect(QRectF(x, y - 4, LoadLeft, 2), Ink);
+    painter.fillRect(QRectF(x, y + 2, LoadLeft, 2), Ink);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink);
+    painter.drawEllipse(centre, DiscRadius, DiscRadius);
+    painter.setBrush(Qt::NoBrush);
+
+    const QRectF box(x + LoadLeft, y + LoadTop, LoadWidth, LoadHeight);
+    const QColor edge = node.BelowMinimum ? Mark : Ink;
+    const double border = node.BelowMinimum ? 2 : 1;
+    painter.fillRect(box, edge);
+    painter.fillRect(box.adjusted(border, border, -border, -border), Paper);
+    if (node.Voltage.empty()) {
+        DrawCentred(painter, SerifFont(16), Text(node.Label), box.center(), Ink);
+        return;
+    }
+    DrawCentred(painter, SerifFont(13, true), Text(node.Label), QPointF(box.center().x(), box.top() + 9), Ink);
+    DrawCentred(painter, SerifFont(12, node.Lowest), Text(node.Voltage), QPointF(box.center().x(), box.bottom() - 9),
+                node.BelowMinimum ? Mark : Ink);
+}
+
+void DrawNetwork(QPainter& painter, const NetworkDiagram& diagram)
+{
+    const Geometry geometry(diagram);
+    painter.fillRect(QRectF(QPointF(0, 0), geometry.Size()), Paper);
+
+    std::vector<QPainterPath> cables;
+    for (const DiagramLink& link : diagram.Links) {
+        if (link.Kind != LinkKind::Feeder)
+            cables.push_back(LinkPath(geometry, link));
+    }
+    StrokePairs(painter, cables);
+    DrawFeeders(painter, geometry, diagram);
+    DrawLengths(painter, geometry, diagram);
+    for (const DiagramNode& node : diagram.Nodes) {
+        if (node.Supply)
+            DrawSupply(painter, geometry, node, node.Node == 0 ? diagram.Note : std::string());
+        else
+            DrawLoad(painter, geometry, node);
+    }
+}
+
+}  // namespace
+
+QSizeF NetworkDiagramSize(const NetworkDiagram& diagram)
+{
+    if (diagram.PlainChain)
+        return WiringDiagramSize;
+    return Geometry(diagram).Size();
 }
 
 void DrawNetworkDiagram(QPainter& painter, const QRectF& area, const NetworkDiagram& diagram)
@@ -18,7 +334,13 @@ void DrawNetworkDiagram(QPainter& painter, const QRectF& area, const NetworkDiag
     painter.save();
     painter.translate(area.center() - QPointF(size.width() * scale / 2, size.height() * scale / 2));
     painter.scale(scale, scale);
-    DrawWiringDiagram(painter);
+    if (diagram.PlainChain) {
+        DrawWiringDiagram(painter);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        DrawNetwork(painter, diagram);
+    }
     painter.restore();
 }
 
