@@ -130,19 +130,6 @@ std::string MaterialText(Material material)
     return material == Material::Copper ? "медь" : "алюминий";
 }
 
-std::string LoadKindText(LoadKind kind)
-{
-    switch (kind) {
-    case LoadKind::Power:
-        return "постоянная мощность";
-    case LoadKind::Resistance:
-        return "постоянное сопротивление";
-    case LoadKind::Current:
-        break;
-    }
-    return "постоянный ток";
-}
-
 std::string ProtectionKindText(ProtectionKind kind)
 {
     return kind == ProtectionKind::Breaker ? "автоматический выключатель" : "плавкий предохранитель gG";

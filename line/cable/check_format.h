@@ -5,7 +5,6 @@
 #include "line/cable/check_values.h"
 #include "line/cable/installation.h"
 #include "line/cable/standard_sizes.h"
-#include "line/network/network.h"
 
 // One formatter per kind of value of the cable check, used by the check
 // window and the printed sheet alike; every number with the regional
@@ -54,8 +53,6 @@ std::string AmbientText(const Installation& installation);
 std::string MethodOfText(LayingMethod method);
 // "медь", "алюминий".
 std::string MaterialText(Material material);
-// How a load draws: "постоянный ток", "постоянная мощность", "постоянное сопротивление".
-std::string LoadKindText(LoadKind kind);
 // "автоматический выключатель", "плавкий предохранитель gG".
 std::string ProtectionKindText(ProtectionKind kind);
 // "автоматический выключатель 6 А", "плавкий предохранитель gG 10 А".

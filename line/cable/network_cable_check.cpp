@@ -142,13 +142,13 @@ std::string FeedName(const FeedSegment& feed)
     return feed.SecondSupply ? std::string("второй источник") : "подпитка в узле " + std::to_string(feed.Node);
 }
 
-std::string FeedCurrentName(const FeedSegment& feed)
+std::string FeedCurrentLabel(const FeedSegment& feed)
 {
-    return feed.SecondSupply ? std::string("Ток второго источника")
-                             : "Ток подпитки в узле " + std::to_string(feed.Node);
+    return feed.SecondSupply ? std::string("Ток второго источника (А)")
+                             : "Ток подпитки в узле " + std::to_string(feed.Node) + " (А)";
 }
 
-std::string FeedRowName(const FeedSegment& feed)
+std::string FeedLabel(const FeedSegment& feed)
 {
     return feed.SecondSupply ? std::string("ИП2") : "Ф " + std::to_string(feed.Node);
 }

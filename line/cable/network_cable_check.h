@@ -60,14 +60,14 @@ LoopResistance LoopResistanceOf(const LineResistance& resistance);
 
 // "подпитка в узле 6", "второй источник".
 std::string FeedName(const FeedSegment& feed);
+// "ИП2", "Ф 6": its short label in a table's row or on a drawing.
+std::string FeedLabel(const FeedSegment& feed);
 
-// The names of the network's figures as --check labels them, without the
-// unit its label adds: the supply's current, a feed segment's current
-// ("Ток второго источника", "Ток подпитки в узле 6"), and a feed segment's
-// row beside the line's rows ("ИП2", "Ф 6").
-inline constexpr const char* SupplyCurrentName = "Ток источника";
-std::string FeedCurrentName(const FeedSegment& feed);
-std::string FeedRowName(const FeedSegment& feed);
+// The labels of the network's figures, as --check writes them and the check
+// window shows them.
+inline constexpr const char* SupplyCurrentLabel = "Ток источника (А)";
+// "Ток второго источника (А)", "Ток подпитки в узле 6 (А)".
+std::string FeedCurrentLabel(const FeedSegment& feed);
 
 // The line's default cable on the network: the smallest IEC size that keeps
 // every load at the minimum at its operating point, rates every segment on

@@ -20,9 +20,6 @@ const std::vector<std::string>& Heading()
     return heading;
 }
 
-// After a current's name in its record's label.
-constexpr const char* AmperesUnit = " (А)";
-
 std::string GrowthText(const std::optional<double>& value)
 {
     return value ? NumberToText(*value) : std::string(UnlimitedText);
@@ -33,11 +30,12 @@ void WriteNetworkRecords(std::string& text, const CheckCsv& report, const Number
 {
     const ChosenCableCheck& result = report.Check;
     text += CsvRecord({"Вид нагрузок", LoadKindWord(report.Plan.Kind)});
-    text += CsvRecord({std::string(SupplyCurrentName) + AmperesUnit,
-                       number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
+    text += CsvRecord(
+        {SupplyCurrentLabel, number(result.Network ? result.Network->SupplyCurrent : result.Installed.FirstCurrent)});
     if (result.Network) {
-        for (const FeedSegment& feed : result.Network->Feeds)
-            text += CsvRecord({FeedCurrentName(feed) + AmperesUnit, number(feed.Current)});
+        for (const FeedSegment& feed : result.Network->Feeds) {
+            text += CsvRecord({FeedCurrentLabel(feed), number(feed.Current)});
+        }
     }
     const GrowthAnswers& growth = report.Growth;
     if (growth.LengthAsked)
@@ -103,7 +101,7 @@ std::string WriteCheckCsv(const CheckCsv& report, bool byteOrderMark)
     }
     if (result.Network) {
         for (const FeedSegment& feed : result.Network->Feeds) {
-            text += CsvRecord({FeedRowName(feed), NumberToText(feed.Length), "", NumberToText(feed.Cable.Area), "",
+            text += CsvRecord({FeedLabel(feed), NumberToText(feed.Length), "", NumberToText(feed.Cable.Area), "",
                                NumberToText(feed.Drop), NumberToText(feed.Loss), NumberToText(feed.Current),
                                optional(feed.Capacity), FeedNote(feed)});
         }

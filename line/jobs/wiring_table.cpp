@@ -3,6 +3,7 @@
 #include "line/cable/installation_fields.h"
 #include "line/calc/line_state.h"
 #include "line/text/exact_number_text.h"
+#include "line/text/label_without_unit.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ const WiringFieldRow& FieldRow(WiringField field)
 
 std::string SheetLabel(const WiringFieldRow& row)
 {
-    const std::string_view label = row.JobLabel;
-    const std::size_t unit = label.rfind(" (");
-    return std::string(unit != std::string_view::npos && label.ends_with(')') ? label.substr(0, unit) : label);
+    return LabelWithoutUnit(row.JobLabel);
 }
 
 std::optional<int> ParseFeederNode(std::string_view text)

@@ -161,7 +161,7 @@ void AddFeeds(ReportContent& report, const ChosenCableCheck& check)
         return;
     }
     for (const FeedSegment& feed : check.Network->Feeds) {
-        report.Feeds.push_back({0, FeedRowName(feed), LengthFigure(feed.Length), CurrentFigure(feed.Current),
+        report.Feeds.push_back({0, FeedLabel(feed), LengthFigure(feed.Length), CurrentFigure(feed.Current),
                                 SizeText(feed.Cable), feed.Capacity ? CapacityFigure(*feed.Capacity) : NotComputedText,
                                 "", DropFigure(feed.Drop), LossFigure(feed.Loss), false, FeedNote(feed)});
     }

@@ -62,7 +62,7 @@ struct ReportTableRow {
 // rating), the load's voltage (V), the segment's drop (V) and loss (W), and the
 // row's marks ("перегрузка", "ниже минимума", …; empty when all is well).
 // The second supply's segment and a feeder are rows of their own, named
-// (FeedRowName) in place of a number, without a load's voltage; their
+// (FeedLabel) in place of a number, without a load's voltage; their
 // currents carry the sign --check gives them.
 struct ReportLoad {
     int Number = 0;

@@ -5,6 +5,7 @@
 
 #include "line/cable/check_format.h"
 #include "line/cable/minimum_section.h"
+#include "line/text/label_without_unit.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::vector<std::string> CurrentLines(const ChosenCableCheck& check, const Insta
     std::vector<std::string> lines{CurrentLine(check, installation)};
     if (check.Network) {
         for (const FeedSegment& feed : check.Network->Feeds) {
-            lines.push_back(FeedCurrentName(feed) + " " + CurrentText(feed.Current) +
+            lines.push_back(LabelWithoutUnit(FeedCurrentLabel(feed)) + " " + CurrentText(feed.Current) +
                             ", допустимый ток Iz = " + CapacityOrNoneText(feed.Capacity) + "; " +
                             (feed.Protection ? "защита " + ProtectionText(installation.Protection, *feed.Protection)
                                              : NoProtectionText(installation)));
