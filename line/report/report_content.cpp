@@ -46,12 +46,6 @@ std::string WithRegionalSeparator(std::string text)
     return text;
 }
 
-// The series' legend name: "Кабель 4 мм²", "Кабель AWG12 (3,31 мм²)".
-std::string CableSeriesName(const CableSize& cable)
-{
-    return "Кабель " + SizeText(cable);
-}
-
 // Row n with its length and current from table, and its results from table
 // when computed, else NotComputedText.
 ReportTableRow TableRow(const FormTextSource& table, int n, bool computed)
@@ -108,15 +102,11 @@ std::string RowsLeftNote(const LineState& state, const std::vector<int>& left)
 void AddTable(ReportContent& report, const LineState& state, const FormTextSource& table,
               const std::vector<double>& distances)
 {
-    report.Chart.Table.Name = TableSeriesName;
-    report.Chart.Table.Points.push_back({0, state.SupplyVoltage});
     std::vector<int> left;
     for (int n = 1; n < static_cast<int>(distances.size()); ++n) {
         const bool computed = state.Computed[Index(n)];
         report.Rows.push_back(TableRow(table, n, computed));
-        if (computed) {
-            report.Chart.Table.Points.push_back({distances[Index(n)], state.NodeVoltage[Index(n)]});
-        } else {
+        if (!computed) {
             left.push_back(n);
         }
     }
@@ -170,7 +160,7 @@ void AddFeeds(ReportContent& report, const ChosenCableCheck& check)
 // The check of the chosen cables, written as the cable check writes it.
 // A cable without area in the choices is none: the sizes are listed, nothing is checked.
 void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCheck& check,
-              const Installation& installation, const std::vector<double>& distances, bool noCable)
+              const Installation& installation, bool noCable)
 {
     if (!check.Stop.empty()) {
         report.RequiredSection = NotComputedText;
@@ -196,8 +186,6 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
         return;
     }
     const ChainCheck& chain = check.Check;
-    report.Chart.Cable.Name = CableSeriesName(*check.Line);
-    report.Chart.Cable.Points.push_back({0, check.SupplyVoltage});
     for (std::size_t i = 0; i < chain.Rows.size(); ++i) {
         const ChainRow& row = chain.Rows[i];
         const RowCurrent& current = check.Installed.Rows[i];
@@ -207,7 +195,6 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
                                 current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText,
                                 LoadVoltageFigure(row.NodeVoltage), DropFigure(row.Drop), LossFigure(row.Loss),
                                 row.BelowMinimum, RowNote(row, current)});
-        report.Chart.Cable.Points.push_back({distances[i + 1], row.NodeVoltage});
     }
     AddFeeds(report, check);
     if (check.NoOperatingPoint()) {
@@ -259,7 +246,11 @@ ReportContent BuildReport(const LineState& state, const FormTextSource& table, c
     const double required = DefaultCableSection(state, choices.Installation, choices.Wiring);
     const ChosenCableCheck check =
         CheckChosenCables(state, ChoiceOf(choices, required), choices.Installation, choices.Wiring);
-    AddCheck(report, state, check, choices.Installation, distances, choices.Cable && !(choices.Cable->Area > 0));
+    AddCheck(report, state, check, choices.Installation, choices.Cable && !(choices.Cable->Area > 0));
+    report.Chart.Table = TableSeries(state, choices.Wiring);
+    if (!report.Cable.empty()) {
+        AddCableTraces(report.Chart, state, choices.Wiring, check);
+    }
     report.Diagram = DiagramOf(state, choices.Wiring, &check);
     return report;
 }

@@ -14,39 +14,16 @@
 #include "line/form/form_commands.h"
 #include "line/jobs/job.h"
 #include "line/jobs/job_file.h"
+#include "line/report/chart_content.h"
 #include "line/report/report_parts.h"
 
 // What the printed sheet and the voltage chart show of the last calculation,
 // apart from any drawing: every text as it is printed, and the chart's points.
 
-inline constexpr const char* TableSeriesName = "Напряжение по таблице";
-inline constexpr const char* MinimumLineName = "Минимальное напряжение";
 // A result the last calculation did not compute.
 inline constexpr const char* NotComputedText = "—";
 // The sheet's heading, and its document's title when nothing names the job.
 inline constexpr const char* SheetHeading = "Расчет линии питания";
-
-// Node voltage over the distance from the source.
-struct ChartPoint {
-    double Distance = 0;  // m, one way: the lengths of the segments up to the node
-    double Voltage = 0;   // V
-
-    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
-};
-
-// A series starts at the source (distance 0, the supply) and has a point for
-// each load after it.
-struct ChartSeries {
-    std::string Name;  // the legend's text
-    std::vector<ChartPoint> Points;
-};
-
-struct ChartData {
-    ChartSeries Table;  // the computed rows' node voltages
-    ChartSeries Cable;  // the chain on the chosen cable; no points without one
-    double SupplyVoltage = 0;
-    double MinVoltage = 0;
-};
 
 // A table row: its number and the texts of columns 1 to 6 (length, current,
 // node voltage, resistance per metre, section, diameter); the four results are

@@ -16,6 +16,8 @@
 
 #include "window_test_main.h"
 
+Q_DECLARE_METATYPE(ChartData)
+
 namespace {
 
 const QColor Magenta(Qt::magenta);
@@ -26,6 +28,31 @@ ChartData FiveRowChart(std::optional<CableSize> cable = std::nullopt)
     ReportChoices choices;
     choices.Cable = cable;
     return BuildReport(run->State, run->Texts, choices).Chart;
+}
+
+// A line of rows of 10 m and 0,5 A whose rows leave the nodes parents gives,
+// on a cable of 4 mm².
+ChartData NetworkChart(const std::vector<int>& parents, const WiringPlan& wiring = {})
+{
+    std::string text = "S;12\nM;10\nC;" + std::to_string(parents.size()) + "\nN;L;I\n";
+    for (std::size_t n = 1; n <= parents.size(); ++n)
+        text += std::to_string(n) + ";10;0,5\n";
+    const auto run = RunJob(ReadJob(text).Job);
+    ReportChoices choices;
+    choices.Cable = CableSize{4, ""};
+    choices.Wiring = wiring;
+    choices.Wiring.Parent = parents;
+    return BuildReport(run->State, run->Texts, choices).Chart;
+}
+
+// A branch from load 1, a second supply and a feeder to load 5.
+ChartData BranchedChart()
+{
+    WiringPlan wiring;
+    wiring.SecondSupply = 12;
+    wiring.SecondLength = 20;
+    wiring.Feeders.push_back({5, 30, {}});
+    return NetworkChart({0, 1, 2, 1, 4, 3}, wiring);
 }
 
 QImage Render(const ChartData& data, QSize size = {640, 440}, QRectF area = {})
@@ -60,6 +87,8 @@ int CountColour(const QImage& image, const QColor& colour, const QRect& rect = {
 const QColor TableColour(0, 70, 160);
 const QColor CableColour(200, 80, 0);
 const QColor MinimumColour(190, 0, 0);
+const QColor BranchColour(120, 40, 160);
+const QColor FeederColour(0, 120, 60);
 
 }  // namespace
 
@@ -108,6 +137,47 @@ private slots:
             inDash = red;
         }
         QVERIFY2(breaks > 20, qPrintable(QString::number(breaks)));
+    }
+
+    void networkTracesAndMarksInTheirColours()
+    {
+        const ChartData data = BranchedChart();
+        QCOMPARE(data.Marks.size(), 2U);
+        const QImage image = Render(data);
+        QCOMPARE(CountColour(image, TableColour), 0);
+        QVERIFY(CountColour(image, CableColour) > 150);
+        // Above the legend: the branch's trace and the feeder's marker and label.
+        const QRect plot(0, 0, image.width(), image.height() - 60);
+        QVERIFY(CountColour(image, BranchColour, plot) > 20);
+        QVERIFY(CountColour(image, FeederColour, plot) > 20);
+        QCOMPARE(CountColour(image, Magenta), 0);
+    }
+
+    // One entry for every branch, however many there are.
+    void legendNamesTheTraces_data()
+    {
+        QTest::addColumn<ChartData>("data");
+        QTest::addColumn<QStringList>("legend");
+        QTest::newRow("chain") << FiveRowChart()
+                               << QStringList{"Напряжение по таблице", "Кабель 4 мм²", "Минимальное напряжение"};
+        QTest::newRow("no cable") << FiveRowChart(CableSize{0, ""})
+                                  << QStringList{"Напряжение по таблице", "Минимальное напряжение"};
+        QTest::newRow("one branch") << BranchedChart()
+                                    << QStringList{"Кабель 4 мм²", "Ветвь от узла 1", "Минимальное напряжение"};
+        QTest::newRow("many branches") << NetworkChart({0, 1, 2, 3, 4, 0, 1, 2, 3, 4})
+                                       << QStringList{"Кабель 4 мм²", "Ветви от узлов 0, 1, 2, 3 и других",
+                                                      "Минимальное напряжение"};
+    }
+
+    void legendNamesTheTraces()
+    {
+        QFETCH(ChartData, data);
+        QFETCH(QStringList, legend);
+        QCOMPARE(VoltageChartLegend(data), legend);
+        // The branches' sample line is in the legend, below the plot.
+        const QImage image = Render(data);
+        const QRect legendStrip(0, image.height() - 60, image.width(), 60);
+        QCOMPARE(CountColour(image, BranchColour, legendStrip) > 0, !data.Branches.empty());
     }
 
     void tickLabelsFollowTheRegionalSeparator()

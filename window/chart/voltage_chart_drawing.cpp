@@ -20,11 +20,13 @@ const QColor GridColour(215, 215, 215);
 const QColor TableColour(0, 70, 160);
 const QColor CableColour(200, 80, 0);
 const QColor MinimumColour(190, 0, 0);
+const QColor BranchColour(120, 40, 160);
+const QColor FeederColour(0, 120, 60);
 
 const QString VoltageAxisTitle = QStringLiteral("U, В");
 const QString DistanceAxisTitle = QStringLiteral("L, м");
 
-enum class Marker { None, Circle, Square, Diamond };
+enum class Marker { None, Circle, Square, Diamond, Ring, Triangle };
 
 // How a series or line is drawn; the dash pattern is in pen widths, empty for solid.
 struct LineStyle {
@@ -37,6 +39,8 @@ const LineStyle TableStyle{TableColour, {}, Marker::Circle};
 const LineStyle CableStyle{CableColour, {7, 2.5, 1.5, 2.5}, Marker::Square};
 const LineStyle MinimumStyle{MinimumColour, {5, 3}, Marker::None};
 const LineStyle SourceStyle{Ink, {}, Marker::Diamond};
+const LineStyle BranchStyle{BranchColour, {3, 2}, Marker::Ring};
+const LineStyle FeederStyle{FeederColour, {}, Marker::Triangle};
 
 QString Text(double value)
 {
@@ -91,6 +95,17 @@ void DrawMarker(QPainter& painter, QPointF centre, double radius, const LineStyl
         painter.drawPolygon(QPolygonF({centre + QPointF(0, -radius), centre + QPointF(radius, 0),
                                        centre + QPointF(0, radius), centre + QPointF(-radius, 0)}));
         return;
+    case Marker::Ring:
+        painter.setPen(QPen(style.Colour, penWidth));
+        painter.setBrush(Paper);
+        painter.drawEllipse(centre, radius, radius);
+        return;
+    case Marker::Triangle:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(style.Colour);
+        painter.drawPolygon(QPolygonF({centre + QPointF(0, -radius * 1.2), centre + QPointF(radius, radius * 0.6),
+                                       centre + QPointF(-radius, radius * 0.6)}));
+        return;
     }
 }
 
@@ -101,10 +116,19 @@ struct Extent {
     double MaxVoltage = 0;
 };
 
+// The table's, the cable's and each branch's series.
+std::vector<const ChartSeries*> AllSeries(const ChartData& data)
+{
+    std::vector<const ChartSeries*> all{&data.Table, &data.Cable};
+    for (const ChartSeries& branch : data.Branches)
+        all.push_back(&branch);
+    return all;
+}
+
 Extent ExtentOf(const ChartData& data)
 {
     Extent extent{0, std::min(data.MinVoltage, data.SupplyVoltage), std::max(data.MinVoltage, data.SupplyVoltage)};
-    for (const ChartSeries* series : {&data.Table, &data.Cable}) {
+    for (const ChartSeries* series : AllSeries(data)) {
         for (const ChartPoint& point : series->Points) {
             extent.MaxDistance = std::max(extent.MaxDistance, point.Distance);
             extent.MinVoltage = std::min(extent.MinVoltage, point.Voltage);
@@ -112,6 +136,20 @@ Extent ExtentOf(const ChartData& data)
         }
     }
     return extent;
+}
+
+// The series drawn, every branch under one entry, and the minimum's line.
+std::vector<LegendEntry> LegendEntries(const ChartData& data)
+{
+    std::vector<LegendEntry> entries;
+    if (!data.Table.Points.empty())
+        entries.push_back({QString::fromUtf8(data.Table.Name), TableStyle});
+    if (!data.Cable.Points.empty())
+        entries.push_back({QString::fromUtf8(data.Cable.Name), CableStyle});
+    if (!data.Branches.empty())
+        entries.push_back({QString::fromUtf8(data.BranchesName), BranchStyle});
+    entries.push_back({QString::fromUtf8(MinimumLineName), MinimumStyle});
+    return entries;
 }
 
 // Legend entries laid out in rows that fit width; each entry is its sample
@@ -172,10 +210,13 @@ public:
             return;
         DrawGrid();
         DrawMinimum();
+        for (const ChartSeries& branch : data_.Branches)
+            DrawSeries(branch, BranchStyle);
         DrawSeries(data_.Cable, CableStyle);
         DrawSeries(data_.Table, TableStyle);
         DrawAxes();
         DrawMarker(painter_, At(0, data_.SupplyVoltage), sizes_.Em * 0.4, SourceStyle, sizes_.Thin);
+        DrawMarks();
         DrawLegend();
     }
 
@@ -184,11 +225,7 @@ private:
     // too small for a plot.
     bool Lay()
     {
-        std::vector<LegendEntry> entries{{QString::fromUtf8(data_.Table.Name), TableStyle}};
-        if (!data_.Cable.Points.empty())
-            entries.push_back({QString::fromUtf8(data_.Cable.Name), CableStyle});
-        entries.push_back({QString::fromUtf8(MinimumLineName), MinimumStyle});
-        legend_ = LegendRows(entries, metrics_, sizes_, area_.width() - 2 * sizes_.Pad);
+        legend_ = LegendRows(LegendEntries(data_), metrics_, sizes_, area_.width() - 2 * sizes_.Pad);
 
         const double em = sizes_.Em;
         const double legendHeight = static_cast<double>(legend_.size()) * em * 1.3;
@@ -265,10 +302,27 @@ private:
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPolyline(line);
 
-        // The first point is the source, not a load.
+        // The first point is the source or the node a branch leaves, the
+        // last may be the second supply: neither is a load of the series.
         const double radius = MarkerRadius(series);
-        for (qsizetype i = 1; i < line.size(); ++i)
+        const qsizetype loads = line.size() - (series.EndsAtSecondSupply ? 1 : 0);
+        for (qsizetype i = 1; i < loads; ++i)
             DrawMarker(painter_, line[i], radius, style, sizes_.Thin);
+    }
+
+    // The second supply and the feeders' nodes: a marker and its label above it.
+    void DrawMarks()
+    {
+        const double em = sizes_.Em;
+        for (const ChartMark& mark : data_.Marks) {
+            const bool supply = mark.What == ChartMark::Kind::SecondSupply;
+            const double radius = em * (supply ? 0.4 : 0.32);
+            const QPointF centre = At(mark.At.Distance, mark.At.Voltage);
+            DrawMarker(painter_, centre, radius, supply ? SourceStyle : FeederStyle, sizes_.Thin);
+            painter_.setPen(supply ? Ink : FeederColour);
+            painter_.drawText(QRectF(centre.x() - em * 3, centre.y() - radius * 1.3 - em, em * 6, em),
+                              Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8(mark.Label));
+        }
     }
 
     void DrawAxes()
@@ -330,6 +384,14 @@ private:
 };
 
 }  // namespace
+
+QStringList VoltageChartLegend(const ChartData& data)
+{
+    QStringList texts;
+    for (const LegendEntry& entry : LegendEntries(data))
+        texts << entry.Text;
+    return texts;
+}
 
 void DrawVoltageChart(QPainter& painter, const QRectF& area, const ChartData& data)
 {
