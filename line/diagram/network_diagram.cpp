@@ -40,7 +40,9 @@ LoadFigures FiguresOf(const ChosenCableCheck* check, int rows)
 
 // The loads that are drawn: every one on a short line; else the ends of each
 // run, branching and feeder nodes, the first and last load of each stretch
-// below the minimum, and the lowest.
+// below the minimum, the lowest and the last. A branch of one load that is
+// none of these (a stub) is drawn with the node it leaves, else counted at
+// that node's break.
 std::vector<bool> DrawnLoads(const NetworkRuns& runs, const WiringPlan& plan, const LoadFigures& figures, int rows)
 {
     std::vector<bool> drawn(At(rows) + 1, rows <= DrawnWholeLoads);
@@ -48,13 +50,6 @@ std::vector<bool> DrawnLoads(const NetworkRuns& runs, const WiringPlan& plan, co
         return drawn;
     for (const NetworkRun& run : runs.Runs) {
         const std::vector<int>& members = run.Members;
-        // The main run starts at the supply: its first load is the next.
-        drawn[At(members.front())] = true;
-        if (run.Origin < 0 && members.size() > 1)
-            drawn[At(members[1])] = true;
-        drawn[At(members.back())] = true;
-        if (run.Origin >= 0)
-            drawn[At(run.Origin)] = true;
         for (std::size_t i = 0; i < members.size(); ++i) {
             const int n = members[i];
             if (n == 0 || !figures.Below(n))
@@ -70,6 +65,33 @@ std::vector<bool> DrawnLoads(const NetworkRuns& runs, const WiringPlan& plan, co
             drawn[At(feeder.Node)] = true;
     }
     drawn[At(figures.Lowest)] = true;
+    drawn[At(rows)] = true;
+
+    std::vector<bool> origin(At(rows) + 1, false);
+    for (const NetworkRun& run : runs.Runs) {
+        if (run.Origin >= 0)
+            origin[At(run.Origin)] = true;
+    }
+    const auto stub = [&](const NetworkRun& run) {
+        const int n = run.Members.front();
+        return run.Origin >= 0 && run.Members.size() == 1 && !origin[At(n)] && !drawn[At(n)];
+    };
+    for (const NetworkRun& run : runs.Runs) {
+        if (stub(run))
+            continue;
+        const std::vector<int>& members = run.Members;
+        // The main run starts at the supply: its first load is the next.
+        drawn[At(members.front())] = true;
+        if (run.Origin < 0 && members.size() > 1)
+            drawn[At(members[1])] = true;
+        drawn[At(members.back())] = true;
+        if (run.Origin >= 0)
+            drawn[At(run.Origin)] = true;
+    }
+    for (const NetworkRun& run : runs.Runs) {
+        if (stub(run))
+            drawn[At(run.Members.front())] = drawn[At(run.Origin)];
+    }
     return drawn;
 }
 
@@ -113,6 +135,10 @@ private:
             drawn.Label = "ИП";
             drawn.Supply = true;
             drawn.ReverseCurrent = network_ != nullptr && network_->SupplyCurrent < 0;
+        } else if (node > rows_) {
+            drawn.Label = "ИП2";
+            drawn.Supply = true;
+            drawn.ReverseCurrent = SecondSupplyTakesCurrent();
         } else {
             drawn.Label = std::to_string(node);
             if (figures_.Chain != nullptr) {
@@ -126,6 +152,14 @@ private:
         return static_cast<int>(diagram_.Nodes.size()) - 1;
     }
 
+    [[nodiscard]] bool SecondSupplyTakesCurrent() const
+    {
+        if (network_ == nullptr)
+            return false;
+        return std::any_of(network_->Feeds.begin(), network_->Feeds.end(),
+                           [](const FeedSegment& feed) { return feed.SecondSupply && feed.Reverse; });
+    }
+
     void PlaceRun(int run, int column, int from)
     {
         int hidden = 0;
@@ -136,7 +170,8 @@ private:
             if (n > 0)
                 length += line_.StoredLength(n);
             if (!drawn_[At(n)]) {
-                ++hidden;
+                // With its stubs, none of them below the minimum.
+                hidden += 1 + static_cast<int>(branches_[At(n)].size());
                 hiddenBelow += figures_.Below(n) ? 1 : 0;
                 continue;
             }
@@ -171,13 +206,6 @@ private:
     void PlaceSecondSupply(int column, int last)
     {
         const int at = AddNode(rows_ + 1, column);
-        DiagramNode& supply = diagram_.Nodes[At(at)];
-        supply.Label = "ИП2";
-        supply.Supply = true;
-        if (network_ != nullptr) {
-            for (const FeedSegment& feed : network_->Feeds)
-                supply.ReverseCurrent = supply.ReverseCurrent || (feed.SecondSupply && feed.Reverse);
-        }
         DiagramLink link;
         link.Kind = LinkKind::SecondSupply;
         link.From = last;

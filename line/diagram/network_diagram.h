@@ -18,8 +18,9 @@
 // branching node, so that no two things share a row and no cable crosses
 // another but a feeder. A long line keeps only the loads that matter (the
 // ends of each run, branching and feeder nodes, where the loads go below the
-// minimum and come back, the lowest voltage); each stretch of others between
-// two of them is one row with a break mark and how many loads it stands for.
+// minimum and come back, the lowest voltage, the last load); each stretch of
+// others between two of them, with the branches of one load that leave them,
+// is one row with a break mark and how many loads it stands for.
 
 struct DiagramNode {
     int Node = 0;         // 0 the supply, n load n; the row count + 1 for the second supply

@@ -5,10 +5,12 @@
 #include "line/network/wired_line.h"
 
 // The line's rows as runs: the main run from the supply, and each branch as a
-// run of its own from its branching node. A row continues the run of its
-// parent when the parent is that run's last node so far; otherwise it starts
-// a branch from its parent. So rows typed in order read as they were meant:
-// a chain goes on, a row back to an earlier load opens a branch there.
+// run of its own from its branching node. At every node a run goes on into
+// the child with the most loads beyond it (the row typed first of equals),
+// and every other child starts a branch. So the main run is the line's trunk,
+// a stub of one load is a branch of one, and a branch never holds more than
+// half the loads of the run it leaves: the drawing is at most about log2 of
+// the loads wide, whatever the plan.
 
 struct NetworkRun {
     int Origin = -1;           // the node it branches from; -1 for the main run
@@ -16,7 +18,7 @@ struct NetworkRun {
 };
 
 struct NetworkRuns {
-    std::vector<NetworkRun> Runs;  // [0] the main run, then the branches in the order they start
+    std::vector<NetworkRun> Runs;  // [0] the main run, then the branches by their first row
     std::vector<int> RunOf;        // per node 0 … rows: the run it belongs to
 };
 

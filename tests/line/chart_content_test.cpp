@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ветви от узлов 0, 2"},
         TraceCase{"TwoBranchesFromLoad1", {0, 1, 2, 1, 1}, false, {{0, 1, 2, 3}, {1, 4}, {1, 5}}, "Ветви от узла 1"},
         TraceCase{
-            "BranchOfABranch", {0, 1, 1, 3, 3, 2}, false, {{0, 1, 2, 6}, {1, 3, 4}, {3, 5}}, "Ветви от узлов 1, 3"},
+            "BranchOfABranch", {0, 1, 1, 3, 3, 2}, false, {{0, 1, 3, 4}, {1, 2, 6}, {3, 5}}, "Ветви от узлов 1, 3"},
         TraceCase{
             "SecondSupplyAtTheEndOfABranch", {0, 1, 2, 1, 4}, true, {{0, 1, 2, 3}, {1, 4, 5, -1}}, "Ветвь от узла 1"},
         TraceCase{"ManyBranchNodes",

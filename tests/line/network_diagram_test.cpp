@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,8 @@ std::string Linked(const NetworkDiagram& diagram)
         if (link.Kind == LinkKind::Feeder)
             text += " lane " + std::to_string(link.Lane) + (link.Section.empty() ? "" : " " + link.Section);
         if (link.Hidden > 0)
-            text += " [" + std::to_string(link.BreakRow) + ": " + link.HiddenText + "]";
+            text += " [" + std::to_string(link.BreakRow) + ": " + link.HiddenText +
+                    (link.HiddenBelow.empty() ? "" : ", " + link.HiddenBelow) + "]";
     }
     return text;
 }
@@ -88,8 +91,12 @@ TEST(NetworkDiagramTest, LaysOutBranchesSupplyAndFeedersWithoutCrossings)
         {"branches from the supply and two from one load", 6, WithParents({0, 1, 2, 1, 1, 0}),
          "ИП 0,0; 6 1,1; 1 0,2; 4 1,3; 5 1,4; 2 0,5; 3 0,6",
          "ИП/6 10 м; ИП-1 10 м; 1/4 10 м; 1/5 10 м; 1-2 10 м; 2-3 10 м", 2},
-        {"a branch of a branch", 5, WithParents({0, 1, 1, 3, 3}), "ИП 0,0; 1 0,1; 3 1,2; 5 2,3; 4 1,4; 2 0,5",
-         "ИП-1 10 м; 1/3 10 м; 3/5 10 м; 3-4 10 м; 1-2 10 м", 3},
+        {"a branch of a branch", 7, WithParents({0, 1, 2, 3, 1, 5, 5}),
+         "ИП 0,0; 1 0,1; 5 1,2; 7 2,3; 6 1,4; 2 0,5; 3 0,6; 4 0,7",
+         "ИП-1 10 м; 1/5 10 м; 5/7 10 м; 5-6 10 м; 1-2 10 м; 2-3 10 м; 3-4 10 м", 3},
+        {"a stub at every pole: the poles are the main run", 6, WithParents({0, 1, 1, 3, 3, 5}),
+         "ИП 0,0; 1 0,1; 2 1,2; 3 0,3; 4 1,4; 5 0,5; 6 0,6",
+         "ИП-1 10 м; 1/2 10 м; 1-3 10 м; 3/4 10 м; 3-5 10 м; 5-6 10 м", 2},
         {"second supply after the last load", 3, second, "ИП 0,0; 1 0,1; 2 0,2; 3 0,3; ИП2 0,4",
          "ИП-1 10 м; 1-2 10 м; 2-3 10 м; 3=ИП2 20,5 м", 1},
         {"second supply at the end of a branch", 3,
@@ -137,6 +144,24 @@ TEST(NetworkDiagramTest, LongRunsCollapseIntoCountedBreaks)
                                "90-100 10 м [7: 9 нагрузок]; 70-89 19 м [9: 18 нагрузок]; ИП~60 10 м lane 0");
 }
 
+TEST(NetworkDiagramTest, AThousandLoadsInAnyTreeStayFewColumnsWide)
+{
+    const auto line = Loads(MaxLoads, "1");
+    std::mt19937 random(27);
+    WiringPlan stubs;  // a pole, its camera on a stub, the next pole from the pole
+    WiringPlan tree;
+    for (int n = 1; n <= MaxLoads; ++n) {
+        stubs.Parent.push_back(n % 2 == 0 ? n - 1 : std::max(0, n - 2));
+        tree.Parent.push_back(std::uniform_int_distribution<int>(0, n - 1)(random));
+    }
+    // The poles are the main run; the stubs of the poles left out are counted at the break.
+    const NetworkDiagram poles = DiagramOf(*line, stubs, nullptr);
+    EXPECT_EQ(Placed(poles), "ИП 0,0; 1 0,1; 2 1,2; 1000 0,4");
+    EXPECT_EQ(Linked(poles), "ИП-1 1 м; 1/2 1 м; 1-1000 500 м [3: 997 нагрузок]");
+    // A branch holds at most half the loads of the run it leaves.
+    EXPECT_LE(DiagramOf(*line, tree, nullptr).Columns, 1 + 10);
+}
+
 TEST(NetworkDiagramTest, VoltagesAreTheCheckRowsAndBelowMinimumStretchesStayInSight)
 {
     const CommaSeparator comma;
@@ -176,8 +201,9 @@ TEST(NetworkDiagramTest, VoltagesAreTheCheckRowsAndBelowMinimumStretchesStayInSi
         if (!link.HiddenBelow.empty())
             counted += static_cast<std::size_t>(std::stoi(link.HiddenBelow));
     }
-    EXPECT_EQ(counted, below.size());
+    EXPECT_EQ(counted, below.size()) << Placed(diagram) << "\n" << Linked(diagram);
     EXPECT_EQ(diagram.Nodes.back().Label, "ИП2");
+    EXPECT_EQ(diagram.Nodes.back().Voltage, "");
 }
 
 TEST(NetworkDiagramTest, SupplyTakingCurrentIsMarked)
@@ -196,6 +222,21 @@ TEST(NetworkDiagramTest, SupplyTakingCurrentIsMarked)
         EXPECT_EQ(NodeOf(diagram, "ИП").ReverseCurrent, second > 12.5);
         EXPECT_EQ(NodeOf(diagram, "ИП2").ReverseCurrent, second < 11.5);
     }
+}
+
+TEST(NetworkDiagramTest, NoOperatingPointIsNotedWithoutVoltages)
+{
+    const auto line = EnteredLine("12", "10", {{"100", "5"}});
+    WiringPlan plan;
+    plan.Kind = LoadKind::Power;
+    CableChoice choice;
+    choice.ChooseLine({0.5, ""}, 0);
+    const ChosenCableCheck check = CheckChosenCables(*line, choice, {}, plan);
+    ASSERT_TRUE(check.NoOperatingPoint());
+    const NetworkDiagram diagram = DiagramOf(*line, plan, &check);
+    EXPECT_EQ(diagram.Note, NoOperatingPointText);
+    EXPECT_EQ(Placed(diagram), "ИП 0,0; 1 0,1");
+    EXPECT_EQ(NodeOf(diagram, "1").Voltage, "");
 }
 
 TEST(NetworkDiagramTest, HiddenLoadsAreCountedInRussian)

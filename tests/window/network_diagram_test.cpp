@@ -89,11 +89,13 @@ void NetworkDiagramTest::networkDrawsInsideItsAreaWithItsMarks_data()
     QTest::addColumn<int>("loads");
     QTest::addColumn<double>("current");
     QTest::addColumn<double>("section");
+    QTest::addColumn<double>("second");
     QTest::addColumn<bool>("marked");
 
-    QTest::newRow("five loads, branch, second supply, feeder") << 5 << 0.2 << 4.0 << false;
-    QTest::newRow("below the minimum on a thin cable") << 5 << 2.0 << 0.5 << true;
-    QTest::newRow("a thousand loads") << 1000 << 0.01 << 1.5 << true;
+    QTest::newRow("five loads, branch, second supply, feeder") << 5 << 0.2 << 4.0 << 12.0 << false;
+    QTest::newRow("the supply takes current") << 5 << 0.2 << 4.0 << 14.0 << true;
+    QTest::newRow("below the minimum on a thin cable") << 5 << 2.0 << 0.5 << 12.0 << true;
+    QTest::newRow("a thousand loads") << 1000 << 0.01 << 1.5 << 12.0 << true;
 }
 
 void NetworkDiagramTest::networkDrawsInsideItsAreaWithItsMarks()
@@ -101,10 +103,11 @@ void NetworkDiagramTest::networkDrawsInsideItsAreaWithItsMarks()
     QFETCH(int, loads);
     QFETCH(double, current);
     QFETCH(double, section);
+    QFETCH(double, second);
     QFETCH(bool, marked);
     const auto line = Loads(loads, 10, current);
     WiringPlan plan;
-    plan.SecondSupply = 12;
+    plan.SecondSupply = second;
     plan.SecondLength = 10;
     plan.Feeders = {{2, 20, 4}, {loads - 1, 30, {}}};
     plan.Parent.assign(static_cast<std::size_t>(loads), -1);

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "window/pictures/pictures.h"
@@ -35,17 +36,18 @@ constexpr double RowPitch = 64;
 constexpr double HalfRow = RowPitch / 2;
 constexpr double LaneWidth = 30;   // a feeder's pair and its label
 constexpr double LengthArea = 64;  // left of a column's line: its lengths
-constexpr double ColumnWidth = 160;
-constexpr double RightArea = 130;  // right of the last column's line: loads and marks
+constexpr double ColumnWidth = 150;
 constexpr double BoxWidth = 62;
+constexpr double SupplyBoxHeight = 46;  // the first supply's grows with its feeders
 constexpr double PairWidth = 16;
 constexpr double GapWidth = 8;
 constexpr double DiscRadius = 11;
-constexpr double LoadLeft = 22;  // from the line
-constexpr double LoadWidth = 64;
-constexpr double LoadTop = -22;  // from the node
-constexpr double LoadHeight = 32;
+constexpr double LoadLeft = 24;  // from the line
+constexpr double LoadWidth = 72;
+constexpr double LoadTop = -24;  // from the node
+constexpr double LoadHeight = 36;
 constexpr double FeederSpacing = 24;
+constexpr double MarkGap = 6;  // between a line or a box and the text beside it
 
 QFont SerifFont(int pixelSize, bool bold = false)
 {
@@ -61,18 +63,69 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The lengths, and the marks and counts beside a supply or a break.
+QFont LengthFont()
+{
+    return SerifFont(14);
+}
+
+QFont MarkFont()
+{
+    return SerifFont(13);
+}
+
+double TextWidth(const QFont& font, const std::string& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(Text(text));
+}
+
+// The marks right of a supply's box: its reverse current, and the note of
+// the whole drawing beside the first supply.
+std::vector<std::string> SupplyMarks(const DiagramNode& node, const std::string& note)
+{
+    std::vector<std::string> marks;
+    if (node.ReverseCurrent)
+        marks.emplace_back(ReverseCurrentText);
+    if (node.Node == 0 && !note.empty())
+        marks.push_back(note);
+    return marks;
+}
+
 // Where each part of the grid lands in the drawing's logical pixels.
 class Geometry {
 public:
     explicit Geometry(const NetworkDiagram& diagram)
-        : diagram_(diagram), boxHeight_(std::max(46.0, FeederSpacing * diagram.Lanes + 14))
+        : diagram_(diagram), boxHeight_(std::max(SupplyBoxHeight, FeederSpacing * diagram.Lanes + 14))
     {
     }
 
     [[nodiscard]] QSizeF Size() const
     {
         const int rows = std::max(diagram_.Rows, 1);
-        return {LineX(std::max(diagram_.Columns, 1) - 1) + RightArea + Margin, RowY(rows - 1) + HalfRow + Margin};
+        return {Right() + Margin, RowY(rows - 1) + HalfRow + Margin};
+    }
+
+    // The right edge of whatever is drawn right of the lines.
+    [[nodiscard]] double Right() const
+    {
+        double right = LineX(0) + BoxWidth / 2;
+        for (const DiagramNode& node : diagram_.Nodes) {
+            const double x = LineX(node.Column);
+            if (!node.Supply) {
+                right = std::max(right, x + LoadLeft + LoadWidth);
+                continue;
+            }
+            for (const std::string& mark : SupplyMarks(node, diagram_.Note))
+                right = std::max(right, x + BoxWidth / 2 + MarkGap + TextWidth(MarkFont(), mark));
+        }
+        for (const DiagramLink& link : diagram_.Links) {
+            if (link.Hidden == 0)
+                continue;
+            const double x = LineX(diagram_.Nodes[static_cast<std::size_t>(link.To)].Column) + PairWidth / 2 + MarkGap;
+            right = std::max(
+                {right, x + TextWidth(MarkFont(), link.HiddenText), x + TextWidth(MarkFont(), link.HiddenBelow)});
+        }
+        return std::ceil(right);
     }
 
     [[nodiscard]] double LineX(int column) const
@@ -206,47 +259,70 @@ void DrawCentred(QPainter& painter, const QFont& font, const QString& text, QPoi
     painter.drawText(centre - ink.center(), text);
 }
 
+// A feeder's length, its own section and its reverse current along its lane,
+// left of it, reading upwards: centred on the lane where it fits, else from
+// just below the lane's corner down, where only the lane's own label runs.
+void DrawFeederLabel(QPainter& painter, const Geometry& geometry, const DiagramLink& link)
+{
+    const QFont font = LengthFont();
+    const QFontMetricsF metrics(font);
+    QString label = Text(link.Length);
+    if (!link.Section.empty())
+        label += QStringLiteral(", ") + Text(link.Section);
+    const QString reverse = link.ReverseCurrent ? QStringLiteral(", ") + Text(ReverseCurrentText) : QString();
+    const double width = metrics.horizontalAdvance(label + reverse);
+    const double top = geometry.LaneStartY(link.Lane) + PairWidth;
+    const double bottom = geometry.At(link.To).y() - PairWidth;
+    const double start = std::max(top + width, (top + bottom + width) / 2);
+
+    painter.save();
+    painter.translate(geometry.LaneX(link.Lane) - PairWidth / 2 - 4, start);
+    painter.rotate(-90);
+    painter.setFont(font);
+    painter.setPen(Ink);
+    painter.drawText(QPointF(0, 0), label);
+    painter.setPen(Mark);
+    painter.drawText(QPointF(metrics.horizontalAdvance(label), 0), reverse);
+    painter.restore();
+}
+
+// The level of a cable's length beside it: beside the break, else between
+// the node it leaves and the next row, where no feeder passes (they join
+// their nodes level), and clear of the boxes of the supplies.
+double LengthY(const Geometry& geometry, const NetworkDiagram& diagram, const DiagramLink& link)
+{
+    const DiagramNode& from = diagram.Nodes[static_cast<std::size_t>(link.From)];
+    const DiagramNode& to = diagram.Nodes[static_cast<std::size_t>(link.To)];
+    if (link.Hidden > 0)
+        return geometry.RowY(link.BreakRow);
+    if (link.Kind == LinkKind::Branch)
+        return geometry.RowY(to.Row) - HalfRow / 2;
+    const double top = geometry.RowY(from.Row) + (from.Supply ? geometry.BoxHeight() / 2 : DiscRadius);
+    const double bottom = geometry.RowY(from.Row + 1) - (to.Supply ? SupplyBoxHeight / 2 : DiscRadius);
+    return (top + bottom) / 2;
+}
+
 void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagram& diagram)
 {
-    const QFont font = SerifFont(12);
+    const QFont font = LengthFont();
     for (const DiagramLink& link : diagram.Links) {
-        const QPointF from = geometry.At(link.From);
         const QPointF to = geometry.At(link.To);
         if (link.Kind == LinkKind::Feeder) {
-            // Along the lane, left of it, reading upwards.
-            const double lane = geometry.LaneX(link.Lane);
-            const double middle = (geometry.LaneStartY(link.Lane) + to.y()) / 2;
-            QString label = Text(link.Length);
-            if (!link.Section.empty())
-                label += QStringLiteral(", ") + Text(link.Section);
-            const QString reverse = link.ReverseCurrent ? QStringLiteral(", ") + Text(ReverseCurrentText) : QString();
-            const QFontMetricsF metrics(font);
-            const double width = metrics.horizontalAdvance(label + reverse);
-            painter.save();
-            painter.translate(lane - PairWidth / 2 - 4, middle + width / 2);
-            painter.rotate(-90);
-            painter.setFont(font);
-            painter.setPen(Ink);
-            painter.drawText(QPointF(0, 0), label);
-            painter.setPen(Mark);
-            painter.drawText(QPointF(metrics.horizontalAdvance(label), 0), reverse);
-            painter.restore();
+            DrawFeederLabel(painter, geometry, link);
             continue;
         }
-        // From the supply the cable shows below its box.
-        const double top = link.From == 0 ? from.y() + geometry.BoxHeight() / 2 : from.y();
-        const double y = link.Kind == LinkKind::Branch ? to.y() - HalfRow / 2 : (top + to.y()) / 2;
-        DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, y, Qt::AlignRight);
+        DrawAt(painter, font, Text(link.Length), to.x() - PairWidth / 2 - 5, LengthY(geometry, diagram, link),
+               Qt::AlignRight);
         if (link.Hidden > 0) {
             const double breakY = geometry.RowY(link.BreakRow);
             DrawBreak(painter, QPointF(to.x(), breakY));
-            const QFont small = SerifFont(11);
-            const double textX = to.x() + PairWidth / 2 + 6;
+            const QFont small = MarkFont();
+            const double textX = to.x() + PairWidth / 2 + MarkGap;
             if (link.HiddenBelow.empty()) {
                 DrawAt(painter, small, Text(link.HiddenText), textX, breakY, Qt::AlignLeft);
             } else {
-                DrawAt(painter, small, Text(link.HiddenText), textX, breakY - 7, Qt::AlignLeft);
-                DrawAt(painter, small, Text(link.HiddenBelow), textX, breakY + 8, Qt::AlignLeft, Mark);
+                DrawAt(painter, small, Text(link.HiddenText), textX, breakY - 8, Qt::AlignLeft);
+                DrawAt(painter, small, Text(link.HiddenBelow), textX, breakY + 9, Qt::AlignLeft, Mark);
             }
         }
     }
@@ -255,20 +331,17 @@ void DrawLengths(QPainter& painter, const Geometry& geometry, const NetworkDiagr
 void DrawSupply(QPainter& painter, const Geometry& geometry, const DiagramNode& node, const std::string& note)
 {
     const QPointF centre = geometry.At(node);
-    const double height = node.Node == 0 ? geometry.BoxHeight() : 46;
+    const double height = node.Node == 0 ? geometry.BoxHeight() : SupplyBoxHeight;
     const QRectF box(centre.x() - BoxWidth / 2, centre.y() - height / 2, BoxWidth, height);
     painter.fillRect(box, Ink);
     painter.fillRect(box.adjusted(4, 4, -4, -4), Paper);
     DrawCentred(painter, SerifFont(20, true), Text(node.Label), centre, Ink);
-    const double markX = box.right() + 6;
-    const QFont small = SerifFont(11);
-    double y = centre.y() - (node.ReverseCurrent && !note.empty() ? 7 : 0);
-    if (node.ReverseCurrent) {
-        DrawAt(painter, small, Text(ReverseCurrentText), markX, y, Qt::AlignLeft, Mark);
-        y += 15;
+    const std::vector<std::string> marks = SupplyMarks(node, note);
+    double y = centre.y() - 8.5 * static_cast<double>(marks.size() - 1);
+    for (const std::string& mark : marks) {
+        DrawAt(painter, MarkFont(), Text(mark), box.right() + MarkGap, y, Qt::AlignLeft, Mark);
+        y += 17;
     }
-    if (!note.empty())
-        DrawAt(painter, small, Text(note), markX, y, Qt::AlignLeft, Mark);
 }
 
 void DrawLoad(QPainter& painter, const Geometry& geometry, const DiagramNode& node)
@@ -289,11 +362,11 @@ void DrawLoad(QPainter& painter, const Geometry& geometry, const DiagramNode& no
     painter.fillRect(box, edge);
     painter.fillRect(box.adjusted(border, border, -border, -border), Paper);
     if (node.Voltage.empty()) {
-        DrawCentred(painter, SerifFont(16), Text(node.Label), box.center(), Ink);
+        DrawCentred(painter, SerifFont(18), Text(node.Label), box.center(), Ink);
         return;
     }
-    DrawCentred(painter, SerifFont(13, true), Text(node.Label), QPointF(box.center().x(), box.top() + 9), Ink);
-    DrawCentred(painter, SerifFont(12, node.Lowest), Text(node.Voltage), QPointF(box.center().x(), box.bottom() - 9),
+    DrawCentred(painter, SerifFont(14, true), Text(node.Label), QPointF(box.center().x(), box.top() + 10), Ink);
+    DrawCentred(painter, SerifFont(14, node.Lowest), Text(node.Voltage), QPointF(box.center().x(), box.bottom() - 10),
                 node.BelowMinimum ? Mark : Ink);
 }
 
@@ -312,7 +385,7 @@ void DrawNetwork(QPainter& painter, const NetworkDiagram& diagram)
     DrawLengths(painter, geometry, diagram);
     for (const DiagramNode& node : diagram.Nodes) {
         if (node.Supply)
-            DrawSupply(painter, geometry, node, node.Node == 0 ? diagram.Note : std::string());
+            DrawSupply(painter, geometry, node, diagram.Note);
         else
             DrawLoad(painter, geometry, node);
     }
@@ -329,6 +402,8 @@ QSizeF NetworkDiagramSize(const NetworkDiagram& diagram)
 
 void DrawNetworkDiagram(QPainter& painter, const QRectF& area, const NetworkDiagram& diagram)
 {
+    if (area.isEmpty())
+        return;
     const QSizeF size = NetworkDiagramSize(diagram);
     const double scale = std::min(area.width() / size.width(), area.height() / size.height());
     painter.save();
