@@ -27,10 +27,15 @@ void Append(std::string& text, const char* note)
 
 double SuppliedVoltage(const LineState& line, const Installation& installation)
 {
+    return SuppliedVoltage(line.SupplyVoltage, installation);
+}
+
+double SuppliedVoltage(double nominal, const Installation& installation)
+{
     if (installation.TolerancePercent == 0) {
-        return line.SupplyVoltage;
+        return nominal;
     }
-    return checked::Store(static_cast<long double>(line.SupplyVoltage) *
+    return checked::Store(static_cast<long double>(nominal) *
                           (100 - static_cast<long double>(installation.TolerancePercent)) / 100);
 }
 

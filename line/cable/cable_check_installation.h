@@ -18,6 +18,8 @@ inline constexpr const char* NoCapacityNote = "нет допустимого т�
 
 // The lowest supply the tolerance allows, V: the line's own without one.
 double SuppliedVoltage(const LineState& line, const Installation& installation);
+// The same of any supply of nominal volts.
+double SuppliedVoltage(double nominal, const Installation& installation);
 
 // The chain as the check runs it: from SuppliedVoltage.
 CheckChain SuppliedChain(const LineState& line, const Installation& installation);

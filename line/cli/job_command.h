@@ -77,8 +77,8 @@ CommandResult CheckJobCommand(std::string_view fileName, std::string_view bytes,
 // of the same job; the installation as --check takes it, refused the same way,
 // and the job's title block. jobFileName is the name the sheet gives the
 // file. A fault of the sheet is a Fault too. The time it was printed is left
-// to the printer. The wiring options are taken as by --check, but the sheet
-// does not lay the cables by the plan yet.
+// to the printer. The wiring options are taken as by --check, and the sheet
+// checks the line on the plan they give.
 ReportCommandResult ReportJobCommand(std::string_view fileName, std::string_view bytes, std::string_view jobFileName,
                                      const std::optional<CableSize>& cable = {},
                                      const InstallationOverrides& options = {}, const WiringOverrides& wiring = {});

@@ -3,6 +3,7 @@
 #include "line/cable/installation_fields.h"
 #include "line/calc/line_state.h"
 #include "line/text/exact_number_text.h"
+#include "line/text/label_without_unit.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ const std::array<WiringFieldRow, WiringFieldCount>& WiringTable()
 const WiringFieldRow& FieldRow(WiringField field)
 {
     return Rows.at(static_cast<std::size_t>(field));
+}
+
+std::string SheetLabel(const WiringFieldRow& row)
+{
+    return LabelWithoutUnit(row.JobLabel);
 }
 
 std::optional<int> ParseFeederNode(std::string_view text)

@@ -47,6 +47,10 @@ const std::array<WiringFieldRow, WiringFieldCount>& WiringTable();
 
 const WiringFieldRow& FieldRow(WiringField field);
 
+// The record's label without its unit, as the sheet names a value it prints
+// with the unit: "Номинальное напряжение нагрузок", "Второй источник".
+std::string SheetLabel(const WiringFieldRow& row);
+
 // A feeder's values, each read alone: in the job file's record "Подпитка"
 // they are fields, in the option --feed they are joined by ":".
 inline constexpr const char* FeederLabel = "Подпитка";

@@ -5,6 +5,8 @@
 #include "line/cable/installation.h"
 #include "line/cable/installation_table.h"
 #include "line/calc/checked_float.h"
+#include "line/jobs/wiring_table.h"
+#include "line/report/number_list.h"
 #include "line/text/number_to_text.h"
 
 namespace {
@@ -28,7 +30,95 @@ std::string ConductorResistanceText(const Installation& installation)
            NumberToText(ConductorTemperature(installation)) + " °C";
 }
 
+// How a load draws: "постоянный ток", "постоянная мощность", "постоянное сопротивление".
+std::string KindText(LoadKind kind)
+{
+    switch (kind) {
+    case LoadKind::Power:
+        return "постоянная мощность";
+    case LoadKind::Resistance:
+        return "постоянное сопротивление";
+    case LoadKind::Current:
+        break;
+    }
+    return "постоянный ток";
+}
+
+// ", расчет от 11,4 В": a supply the tolerance lowers; nothing without one.
+std::string LoweredText(double nominal, const Installation& installation)
+{
+    if (installation.TolerancePercent == 0) {
+        return {};
+    }
+    return ", расчет от " + VoltageText(SuppliedVoltage(nominal, installation));
+}
+
+// "постоянная мощность", then the rows that draw otherwise: "; постоянный ток: строки 2, 4".
+std::string KindsText(const WiringPlan& plan, int rows)
+{
+    std::string text = KindText(plan.Kind);
+    for (const LoadKind kind : {LoadKind::Current, LoadKind::Power, LoadKind::Resistance}) {
+        std::vector<int> own;
+        for (int n = 1; n <= rows; ++n) {
+            if (kind != plan.Kind && KindOf(plan, n) == kind) {
+                own.push_back(n);
+            }
+        }
+        if (!own.empty()) {
+            text += "; " + KindText(kind) + ": " + (own.size() == 1 ? "строка " : "строки ") + NumberList(own);
+        }
+    }
+    return text;
+}
+
+bool DrawsFixedCurrents(const WiringPlan& plan, int rows)
+{
+    for (int n = 1; n <= rows; ++n) {
+        if (KindOf(plan, n) != LoadKind::Current) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "узел 5, 50 м, сечение 2,5 мм²"; a feeder without a section of its own is
+// laid in the line's cable.
+std::string FeederText(const Feeder& feeder)
+{
+    return "узел " + std::to_string(feeder.Node) + ", " + LengthFigure(feeder.Length) + " м, " +
+           (feeder.Section ? "сечение " + SizeText({*feeder.Section, ""}) : std::string("кабель линии"));
+}
+
 }  // namespace
+
+std::vector<ReportField> WiringFields(const LineState& line, const Installation& installation, const WiringPlan& plan)
+{
+    const int rows = line.RowCount();
+    if (IsPlainChain(plan, rows)) {
+        return {};
+    }
+    // Loads of fixed current are the default, as on every sheet.
+    std::vector<ReportField> fields;
+    if (!DrawsFixedCurrents(plan, rows)) {
+        fields.push_back({SheetLabel(FieldRow(WiringField::Kind)), KindsText(plan, rows)});
+        fields.push_back({SheetLabel(FieldRow(WiringField::NominalVoltage)),
+                          plan.NominalVoltage ? VoltageText(*plan.NominalVoltage)
+                                              : VoltageText(line.SupplyVoltage) + " (напряжение источника)"});
+    }
+    if (plan.SecondSupply) {
+        // "12 В, в 10 м от нагрузки 5": one field, so that a short sheet keeps to its page.
+        fields.push_back({SheetLabel(FieldRow(WiringField::SecondSupply)),
+                          VoltageText(*plan.SecondSupply) + LoweredText(*plan.SecondSupply, installation) + ", в " +
+                              LengthFigure(plan.SecondLength) + " м от нагрузки " + std::to_string(rows)});
+    }
+    for (const Feeder& feeder : plan.Feeders) {
+        // A feeder past the count is left out of the calculation.
+        if (feeder.Node <= rows) {
+            fields.push_back({FeederLabel, FeederText(feeder)});
+        }
+    }
+    return fields;
+}
 
 std::vector<ReportField> InstallationFields(const Installation& installation)
 {
@@ -52,7 +142,8 @@ std::vector<ReportField> InstallationFields(const Installation& installation)
     return fields;
 }
 
-std::vector<ReportField> AssumptionFields(const LineState& line, const Installation& installation)
+std::vector<ReportField> AssumptionFields(const LineState& line, const Installation& installation,
+                                          const WiringPlan& plan)
 {
     const double supply = SuppliedVoltage(line, installation);
     std::string tolerance = Percent(installation.TolerancePercent);
@@ -68,6 +159,9 @@ std::vector<ReportField> AssumptionFields(const LineState& line, const Installat
                   : "нет: с допуском напряжение источника " + VoltageText(supply) + " не выше минимального"},
     };
     for (ReportField& field : InstallationFields(installation)) {
+        fields.push_back(std::move(field));
+    }
+    for (ReportField& field : WiringFields(line, installation, plan)) {
         fields.push_back(std::move(field));
     }
     return fields;

@@ -8,6 +8,7 @@
 #include "line/cable/check_format.h"
 #include "line/cable/chosen_cable_check.h"
 #include "line/calc/checked_float.h"
+#include "line/report/number_list.h"
 #include "line/report/report_assumptions.h"
 #include "line/report/report_verdict.h"
 #include "line/text/decimal_separator.h"
@@ -57,29 +58,6 @@ ReportTableRow TableRow(const FormTextSource& table, int n, bool computed)
                                                    : NotComputedText;
     }
     return row;
-}
-
-// "5", "4, 5", "2, 4–7": the numbers in order, runs of three or more as a range.
-std::string NumberList(const std::vector<int>& numbers)
-{
-    std::string list;
-    for (std::size_t i = 0; i < numbers.size();) {
-        std::size_t end = i;
-        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) {
-            ++end;
-        }
-        if (!list.empty()) {
-            list += ", ";
-        }
-        list += std::to_string(numbers[i]);
-        if (end >= i + 2) {
-            list += "–" + std::to_string(numbers[end]);
-            i = end + 1;
-        } else {
-            ++i;
-        }
-    }
-    return list;
 }
 
 // The last of rows 1 to count with a nonzero value, 0 when there is none.
@@ -164,6 +142,21 @@ CableChoice ChoiceOf(const ReportChoices& choices, double required)
     return choice;
 }
 
+// What a network checked at its operating point adds: the second supply's
+// and each feeder's segment as rows (their currents and devices are the
+// verdict's).
+void AddFeeds(ReportContent& report, const ChosenCableCheck& check)
+{
+    if (!check.Network || check.NoOperatingPoint()) {
+        return;
+    }
+    for (const FeedSegment& feed : check.Network->Feeds) {
+        report.Feeds.push_back({0, FeedLabel(feed), LengthFigure(feed.Length), CurrentFigure(feed.Current),
+                                SizeText(feed.Cable), feed.Capacity ? CapacityFigure(*feed.Capacity) : NotComputedText,
+                                "", DropFigure(feed.Drop), LossFigure(feed.Loss), false, FeedNote(feed)});
+    }
+}
+
 // The check of the chosen cables, written as the cable check writes it.
 // A cable without area in the choices is none: the sizes are listed, nothing is checked.
 void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCheck& check,
@@ -197,10 +190,16 @@ void AddCheck(ReportContent& report, const LineState& state, const ChosenCableCh
         const ChainRow& row = chain.Rows[i];
         const RowCurrent& current = check.Installed.Rows[i];
         const int n = static_cast<int>(i) + 1;
-        report.Loads.push_back(
-            {n, LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent), SizeText(check.RowCables[i]),
-             current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText, LoadVoltageFigure(row.NodeVoltage),
-             DropFigure(row.Drop), LossFigure(row.Loss), row.BelowMinimum, RowNote(row, current)});
+        report.Loads.push_back({n, "", LengthFigure(state.StoredLength(n)), CurrentFigure(row.SegmentCurrent),
+                                SizeText(check.RowCables[i]),
+                                current.Capacity ? CapacityFigure(*current.Capacity) : NotComputedText,
+                                LoadVoltageFigure(row.NodeVoltage), DropFigure(row.Drop), LossFigure(row.Loss),
+                                row.BelowMinimum, RowNote(row, current)});
+    }
+    AddFeeds(report, check);
+    if (check.NoOperatingPoint()) {
+        report.Verdict = BuildVerdict(check, installation, state.MinVoltage);
+        return;
     }
     report.LoadsBelowMinimum = chain.LoadsBelowMinimum;
     report.LastVoltage = LoadVoltageFigure(chain.LastVoltage);
@@ -234,7 +233,7 @@ ReportContent BuildReport(const LineState& state, const FormTextSource& table, c
     report.SupplyVoltage = NumberToText(state.SupplyVoltage);
     report.MinVoltage = NumberToText(state.MinVoltage);
     report.LoadCount = NumberToText(state.LoadCount);
-    report.Assumptions = AssumptionFields(state, choices.Installation);
+    report.Assumptions = AssumptionFields(state, choices.Installation, choices.Wiring);
     report.Chart.SupplyVoltage = state.SupplyVoltage;
     report.Chart.MinVoltage = state.MinVoltage;
 
@@ -252,6 +251,7 @@ ReportContent BuildReport(const LineState& state, const FormTextSource& table, c
     if (!report.Cable.empty()) {
         AddCableTraces(report.Chart, state, choices.Wiring, check);
     }
+    report.Diagram = DiagramOf(state, choices.Wiring, &check);
     return report;
 }
 

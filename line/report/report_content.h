@@ -10,6 +10,7 @@
 #include "line/cable/installation.h"
 #include "line/cable/standard_sizes.h"
 #include "line/calc/line_state.h"
+#include "line/diagram/network_diagram.h"
 #include "line/form/form_commands.h"
 #include "line/jobs/job.h"
 #include "line/jobs/job_file.h"
@@ -37,8 +38,12 @@ struct ReportTableRow {
 // section's current-carrying capacity I_z (A, NotComputedText without a
 // rating), the load's voltage (V), the segment's drop (V) and loss (W), and the
 // row's marks ("перегрузка", "ниже минимума", …; empty when all is well).
+// The second supply's segment and a feeder are rows of their own, named
+// (FeedLabel) in place of a number, without a load's voltage; their
+// currents carry the sign --check gives them.
 struct ReportLoad {
     int Number = 0;
+    std::string Name;  // a feed segment's: "ИП2", "Ф 6"; empty for a load's row
     std::string Length, SegmentCurrent, Section, Capacity;
     std::string NodeVoltage, Drop, Loss;
     bool BelowMinimum = false;
@@ -78,6 +83,7 @@ struct ReportContent {
     std::string SmallestAwg;               // "AWG12 (3,31 мм²)", or NoAwgSizeText
     std::string Cable;                     // the chosen cable; empty when there is none
     std::vector<ReportLoad> Loads;         // on the chosen cable; empty without one
+    std::vector<ReportLoad> Feeds;         // the second supply's segment, then each feeder's
     std::vector<int> LoadsBelowMinimum;    // row numbers
     std::optional<ReportVerdict> Verdict;  // with a cable checked
     // What the check of the chosen cable found beyond the rows and the
@@ -94,6 +100,8 @@ struct ReportContent {
     std::string LastVoltage, TotalLoss, LossShare;
 
     ChartData Chart;
+    // The drawing of the line as the cable check window draws it.
+    NetworkDiagram Diagram;
 
     // How the cable is installed and protected, as the choices give it.
     ::Installation Installation;

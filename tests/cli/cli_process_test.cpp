@@ -789,6 +789,13 @@ void CliProcessTest::reportLaysTheCableAsTheJobStates_data()
         << QStringList{};
     QTest::newRow("a cable given") << QStringList{own, "--cable", "AWG10"} << QStringList{"Кабель: AWG10"}
                                    << QStringList{" 2,5 ", "Кабель: 6 мм²"};
+    // The line fed from both ends and by a feeder of its own, on one page.
+    QTest::newRow("the job's wiring")
+        << QStringList{Fixture("five_loads_fed_both_ends.csv")}
+        << QStringList{"Второй источник: 12 В, в 10 м от нагрузки 5", "Подпитка: узел 3, 20 м, сечение 2,5 мм²",
+                       "ИП2 10 1,86 2,5 мм² 23", "Ф 3 20 1,29 2,5 мм² 23", "Ток второго источника 1,86 А",
+                       "подпитка в узле 3: 2×2,5 мм², 20 м", "страница 1 из 1"}
+        << QStringList{"страница 1 из 2"};
 }
 
 void CliProcessTest::reportLaysTheCableAsTheJobStates()

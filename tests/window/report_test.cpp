@@ -74,7 +74,8 @@ QStringList TableRowTokens(const ReportTableRow& row)
 
 QStringList LoadTokens(const ReportLoad& load)
 {
-    QStringList tokens{QString::number(load.Number)};
+    QStringList tokens =
+        load.Name.empty() ? QStringList{QString::number(load.Number)} : Tokens(QString::fromStdString(load.Name));
     for (const std::string* text : {&load.Length, &load.SegmentCurrent, &load.Section, &load.Capacity,
                                     &load.NodeVoltage, &load.Drop, &load.Loss, &load.Note})
         tokens << Tokens(QString::fromStdString(*text));
@@ -500,6 +501,41 @@ private slots:
 
     // The document's title is the object, else the job file's name; its
     // author whoever drew it up; its creator the program with its version.
+    // Five rows fed from both ends and by a feeder of its own: the plan
+    // assumed, the feed segments' rows after the loads', each supply's and
+    // feeder's current and device, and what to buy for each, still on one page.
+    void networkKeepsToOnePage()
+    {
+        ReportChoices choices;
+        choices.Title = FullTitle();
+        choices.JobFileName = "участок 2.csv";
+        choices.Wiring.SecondSupply = 12;
+        choices.Wiring.SecondLength = 10;
+        choices.Wiring.Feeders = {{3, 20, 2.5}};
+        const ReportContent content = JobReport(FiveRows, choices);
+        QCOMPARE(content.Feeds.size(), std::size_t{2});
+        QVERIFY(!content.Diagram.PlainChain);
+        const QString pdf = dir_.filePath(QStringLiteral("network.pdf"));
+        QCOMPARE(WriteReportPdf(pdf, content), QString());
+        QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+
+        QList<QStringList> lines;
+        for (const QList<QStringList>& page : PageLines(PdfText(pdf, true)))
+            lines += page;
+        for (const ReportLoad& load : content.Loads)
+            QVERIFY2(lines.contains(LoadTokens(load)), qPrintable(LoadTokens(load).join(u' ')));
+        for (const ReportLoad& feed : content.Feeds)
+            QVERIFY2(lines.contains(LoadTokens(feed)), qPrintable(LoadTokens(feed).join(u' ')));
+        const QString text = Simplified(PdfText(pdf));
+        for (const std::string& line : content.Verdict->Lines)
+            QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+        for (const char* expected :
+             {"Второй источник: 12 В, в 10 м от нагрузки 5", "Подпитка: узел 3, 20 м, сечение 2,5 мм²",
+              "Купить:", "; подпитка в узле 3: 2×2,5 мм²", "ПОДХОДИТ", "Проверил", "страница 1 из 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        CheckPictures(pdf);
+    }
+
     void documentInformation()
     {
         ReportChoices choices;

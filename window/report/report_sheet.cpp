@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "line/text/bound_units.h"
 
 #include "window/chart/voltage_chart.h"
-#include "window/pictures/pictures.h"
+#include "window/pictures/network_diagram.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ const QString FontFamily = QStringLiteral("Liberation Sans");
 constexpr double MarginMm = 15;
 constexpr double DiagramWidth = 180;  // the wiring diagram's own logical pixels
 constexpr double DiagramHeight = 334;
+// A drawing of a network wider than the wiring diagram takes at most this
+// share of the page's width.
+constexpr double MaxDiagramShare = 0.45;
 
 // Every text of the sheet, with its units bound to their figures.
 QString Q(const std::string& text)
@@ -128,6 +132,9 @@ QString CutToLines(const QString& text, const QFontMetricsF& metrics, double roo
 // The pictures' smallest height, as a share of the wiring diagram's at its full width.
 constexpr double MinPicturesScale = 0.3;
 
+// The space between the parts of a sheet that keeps to a page less so.
+constexpr double TightSpacing = 0.4;
+
 // A table row's cell never takes more lines than this; beyond, it is cut with
 // an ellipsis.
 constexpr int MaxCellLines = 12;
@@ -136,11 +143,14 @@ constexpr int MaxCellLines = 12;
 // pages, which the footers of the drawn pass name.
 class Sheet {
 public:
-    Sheet(QPagedPaintDevice& device, QPainter* painter, int pageCount, QString printedAt)
+    // spacing: the share of the usual space between the parts and the
+    // fields' rows (TightSpacing for a sheet that would run a page more).
+    Sheet(QPagedPaintDevice& device, QPainter* painter, int pageCount, QString printedAt, double spacing = 1)
         : device_(device),
           painter_(painter),
           pageCount_(pageCount),
           printedAt_(std::move(printedAt)),
+          spacing_(spacing),
           dpi_(device.logicalDpiY()),
           footerFont_(SheetFont(8)),
           tableFont_(SheetFont(9)),
@@ -204,7 +214,7 @@ public:
         const QFontMetricsF metrics(font, &device_);
         const double gap = Mm(4);
         const double cellWidth = (width_ - gap * (columns - 1)) / columns;
-        const double extra = metrics.height() * 0.2;
+        const double extra = metrics.height() * 0.2 * spacing_;
         for (std::size_t first = 0; first < fields.size(); first += static_cast<std::size_t>(columns)) {
             std::vector<QString> texts;
             double height = 0;
@@ -234,7 +244,7 @@ public:
     void Space(double mm)
     {
         if (y_ > 0)
-            y_ += Mm(mm);
+            y_ += Mm(mm * spacing_);
     }
 
     // A section's title, kept on one page with the next keepMm of what follows.
@@ -343,10 +353,11 @@ public:
         }
     }
 
-    // The voltage chart beside the wiring diagram, both as vector drawing, at
-    // scale times the height of the diagram at its full width, or as what is
-    // left of the page when that is not much less.
-    void Pictures(const ChartData& chart, double scale)
+    // The voltage chart beside the drawing of the line (the wiring diagram
+    // for a plain chain), both as vector drawing, at scale times the height
+    // of the wiring diagram at its full width, or as what is left of the page
+    // when that is not much less.
+    void Pictures(const ChartData& chart, const NetworkDiagram& network, double scale)
     {
         const double gap = Mm(8);
         const double captionHeight = LineHeight(StrongFont());
@@ -362,7 +373,8 @@ public:
         const QString diagramCaption = QStringLiteral("Схема подключения нагрузок");
         const QFontMetricsF metrics(StrongFont(), &device_);
         const double captionWidth = metrics.horizontalAdvance(diagramCaption);
-        const double diagramWidth = height * DiagramWidth / DiagramHeight;
+        const QSizeF drawn = NetworkDiagramSize(network);
+        const double diagramWidth = std::min(height * drawn.width() / drawn.height(), width_ * MaxDiagramShare);
         const double chartWidth = width_ - std::max(diagramWidth, captionWidth) - gap;
         if (painter_ != nullptr) {
             painter_->setFont(StrongFont());
@@ -375,11 +387,7 @@ public:
             DrawVoltageChart(*painter_, QRectF(0, top, chartWidth, height), chart);
 
             const QRectF diagram(width_ - diagramWidth, top, diagramWidth, height);
-            painter_->save();
-            painter_->translate(diagram.topLeft());
-            painter_->scale(diagram.width() / DiagramWidth, diagram.height() / DiagramHeight);
-            DrawWiringDiagram(*painter_);
-            painter_->restore();
+            DrawNetworkDiagram(*painter_, diagram, network);
 
             painter_->setPen(QPen(Qt::black, Mm(0.2)));
             painter_->setBrush(Qt::NoBrush);
@@ -583,6 +591,7 @@ private:
     QPainter* painter_;
     int pageCount_;
     QString printedAt_;
+    double spacing_;
     double dpi_;
     QFont footerFont_;
     QFont tableFont_;
@@ -712,10 +721,12 @@ void LayCable(Sheet& sheet, const ReportContent& c)
         sheet.Paragraph(Q(c.CableNote), StrongFont());
     if (!c.Loads.empty()) {
         sheet.Space(1);
-        sheet.Table(LoadColumns, c.Loads.size(), [&c](std::size_t i) {
-            const ReportLoad& load = c.Loads[i];
-            return RowCells{{QString::number(load.Number), Q(load.Length), Q(load.SegmentCurrent), Q(load.Section),
-                             Q(load.Capacity), Q(load.NodeVoltage), Q(load.Drop), Q(load.Loss), Q(load.Note)},
+        // The feed segments' rows after the loads'.
+        sheet.Table(LoadColumns, c.Loads.size() + c.Feeds.size(), [&c](std::size_t i) {
+            const ReportLoad& load = i < c.Loads.size() ? c.Loads[i] : c.Feeds[i - c.Loads.size()];
+            return RowCells{{load.Name.empty() ? QString::number(load.Number) : Q(load.Name), Q(load.Length),
+                             Q(load.SegmentCurrent), Q(load.Section), Q(load.Capacity), Q(load.NodeVoltage),
+                             Q(load.Drop), Q(load.Loss), Q(load.Note)},
                             !load.Note.empty()};
         });
         if (!c.LoadsBelowMinimum.empty())
@@ -742,7 +753,7 @@ void Lay(Sheet& sheet, const ReportContent& content, double picturesScale)
     LayTable(sheet, content);
     // A calculation stopped by a fault has no results to draw.
     if (content.CalculationFault.empty()) {
-        sheet.Pictures(content.Chart, picturesScale);
+        sheet.Pictures(content.Chart, content.Diagram, picturesScale);
         LayCable(sheet, content);
     }
     sheet.Signatures({{QStringLiteral("Составил"), Q(content.Title.DrawnUpBy)},
@@ -762,20 +773,30 @@ void PrintReport(QPagedPaintDevice& device, const ReportContent& content)
 {
     // The pictures as large as they may be without a page more than at their
     // smallest, so that a short job keeps to one page: the room left at the
-    // end of the sheet goes to them when they are on its last page.
+    // end of the sheet goes to them when they are on its last page. A sheet
+    // that runs a page more even so is laid out tighter when that saves it.
     const QString printedAt = Q(content.PrintedAt);
-    Sheet smallest(device, nullptr, 0, printedAt);
-    Lay(smallest, content, MinPicturesScale);
-    int pages = smallest.Pages();
+    double spacing = 1;
+    auto smallest = std::make_unique<Sheet>(device, nullptr, 0, printedAt, spacing);
+    Lay(*smallest, content, MinPicturesScale);
+    if (smallest->Pages() > 1) {
+        auto tight = std::make_unique<Sheet>(device, nullptr, 0, printedAt, TightSpacing);
+        Lay(*tight, content, MinPicturesScale);
+        if (tight->Pages() < smallest->Pages()) {
+            spacing = TightSpacing;
+            smallest = std::move(tight);
+        }
+    }
+    const int pages = smallest->Pages();
     double scale = MinPicturesScale;
-    if (smallest.PicturesPage() == pages) {
-        const double wider = std::min(1.0, MinPicturesScale + smallest.RoomLeft() / smallest.PicturesHeight(1.0));
-        Sheet counting(device, nullptr, 0, printedAt);
+    if (smallest->PicturesPage() == pages) {
+        const double wider = std::min(1.0, MinPicturesScale + smallest->RoomLeft() / smallest->PicturesHeight(1.0));
+        Sheet counting(device, nullptr, 0, printedAt, spacing);
         Lay(counting, content, wider);
         if (counting.Pages() == pages)
             scale = wider;
     } else {
-        Sheet full(device, nullptr, 0, printedAt);
+        Sheet full(device, nullptr, 0, printedAt, spacing);
         Lay(full, content, 1.0);
         if (full.Pages() == pages)
             scale = 1.0;
@@ -784,7 +805,7 @@ void PrintReport(QPagedPaintDevice& device, const ReportContent& content)
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("Не удалось начать печать");
-    Sheet sheet(device, &painter, pages, printedAt);
+    Sheet sheet(device, &painter, pages, printedAt, spacing);
     Lay(sheet, content, scale);
     sheet.Finish();
 }

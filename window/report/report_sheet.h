@@ -8,8 +8,9 @@ struct ReportContent;
 
 // The printed report of a calculation, in Russian: heading with the title
 // block, the inputs and what the check assumed, the job file's rejected
-// texts, every row of the table, the voltage chart and the wiring diagram, one
-// cable for the whole line with its verdict, and lines to sign on. Text is
+// texts, every row of the table, the voltage chart and the drawing of the line
+// (the wiring diagram for a plain chain, else its network), one cable for the
+// whole line with its verdict, and lines to sign on. Text is
 // drawn as text (selectable, its font embedded in a PDF), and the pictures as
 // vectors. A table longer than a page goes on over the next pages with its
 // heading repeated; every page is numbered.
