@@ -153,6 +153,13 @@ public:
         }
     }
 
+    // Whether every pivot is positive: the symmetric matrix is then positive
+    // definite, whatever the order of elimination.
+    [[nodiscard]] bool PositiveDefinite() const
+    {
+        return std::all_of(pivot_.begin(), pivot_.end(), [](Real pivot) { return pivot > 0; });
+    }
+
     // x with A x = b, in place of b: each unknown's x is written where its
     // b stood once nothing later needs that b.
     void Solve(std::vector<Real>& b) const
@@ -242,6 +249,18 @@ public:
         // in a finite number of steps. A slow fall near the collapse power is
         // therefore never taken for a collapse: only a voltage at or below 0 V
         // is.
+        //
+        // Near the collapse power the fall slows without bound. Once a step
+        // changes the voltages by more than half the change of the step
+        // before, Newton steps take over: P / V is convex, so from a point
+        // above every operating point whose residual is not negative (as
+        // every step above leaves) each Newton step stays above every
+        // operating point while its system is positive definite, and falls
+        // to the highest one; a system that is not means the loads' tangent
+        // conductance outweighs the network's at voltages above every
+        // operating point, so there is none.
+        bool newton = false;
+        Real lastChange = 0;
         while (powerLoads) {
             if (std::any_of(voltage.begin(), voltage.end(), [](Real v) { return v <= 0; })) {
                 solution.Outcome = SolveOutcome::NoOperatingPoint;
@@ -252,12 +271,24 @@ public:
                 break;
             }
             drawn = PowerCurrents(voltage, true);
-            std::vector<Real> next = Voltages(PowerCurrentsByUnknown(drawn));
+            std::vector<Real> next;
+            if (newton) {
+                std::optional<std::vector<Real>> step = NewtonVoltages(voltage);
+                if (!step.has_value()) {
+                    solution.Outcome = SolveOutcome::NoOperatingPoint;
+                    break;
+                }
+                next = std::move(*step);
+            } else {
+                next = Voltages(PowerCurrentsByUnknown(drawn));
+            }
             ++solution.Iterations;
             Real change = 0;
             for (std::size_t n = 0; n < next.size(); ++n)
                 change = std::max(change, std::fabs(next[n] - voltage[n]));
             voltage = std::move(next);
+            newton = newton || (lastChange > 0 && change > lastChange / 2);
+            lastChange = change;
             if (change < static_cast<Real>(limits.Tolerance)) {
                 if (std::any_of(voltage.begin(), voltage.end(), [](Real v) { return v <= 0; }))
                     solution.Outcome = SolveOutcome::NoOperatingPoint;
@@ -326,6 +357,8 @@ private:
             else if (load.Kind == LoadKind::Current)
                 supplied_[At(u)] -= load.Value;
         }
+        offDiagonal_ = offDiagonal;
+        diagonal_ = diagonal;
         system_.emplace(std::move(offDiagonal), std::move(diagonal));
     }
 
@@ -342,6 +375,34 @@ private:
             voltage[At(n)] = fixed_[At(c)].has_value() ? *fixed_[At(c)] : x[At(unknown_[At(c)])];
         }
         return voltage;
+    }
+
+    // The Newton step from voltage: every power load's P / V replaced by its
+    // tangent there, 2 P / v - (P / v²) V. Empty when that system is not
+    // positive definite: no operating point then lies at or below voltage.
+    [[nodiscard]] std::optional<std::vector<Real>> NewtonVoltages(const std::vector<Real>& voltage) const
+    {
+        std::vector<Real> diagonal = diagonal_;
+        std::vector<Real> x = supplied_;
+        for (std::size_t n = 0; n < voltage.size(); ++n) {
+            const NodeLoad& load = network_.Loads[n];
+            const int u = unknown_[At(clusterOf_[n])];
+            if (u < 0 || load.Kind != LoadKind::Power || !(load.Value > 0))
+                continue;
+            const Real power = load.Value;
+            diagonal[At(u)] -= power / (voltage[n] * voltage[n]);
+            x[At(u)] -= 2 * power / voltage[n];
+        }
+        const EliminatedSystem tangent(offDiagonal_, std::move(diagonal));
+        if (!tangent.PositiveDefinite())
+            return std::nullopt;
+        tangent.Solve(x);
+        std::vector<Real> next(At(network_.NodeCount()), 0);
+        for (int n = 0; n < network_.NodeCount(); ++n) {
+            const int c = clusterOf_[At(n)];
+            next[At(n)] = fixed_[At(c)].has_value() ? *fixed_[At(c)] : x[At(unknown_[At(c)])];
+        }
+        return next;
     }
 
     // Each power load's current at the voltages, per node (0 when off).
@@ -499,6 +560,8 @@ private:
     std::vector<int> freeClusters_;           // per unknown: its cluster root
     std::vector<Real> supplied_;              // per unknown: the right-hand side without power loads
     std::optional<EliminatedSystem> system_;
+    std::vector<SparseRow> offDiagonal_;  // the matrix system_ was eliminated from
+    std::vector<Real> diagonal_;
 };
 
 }  // namespace

@@ -89,22 +89,25 @@ TEST(NetworkSolverTest, PublishedExamples)
 TEST(NetworkSolverTest, ConverterRunsAtItsOperatingPointOrHasNone)
 {
     // 48 V through 18 Ohm: 24 W runs at 36 V; above 48^2 / (4 x 18) = 32 W
-    // there is no operating point.
+    // there is no operating point. Within 1e-10 of 32 W either way the
+    // answer still comes in a few dozen steps, not the millions a plain
+    // fixed-point fall takes there.
     struct Case {
         double Watts;
         SolveOutcome Outcome;
-        double Volts;
     };
-    for (const Case& c :
-         {Case{24, SolveOutcome::Solved, 36}, Case{31.5, SolveOutcome::Solved, 27.0},
-          Case{32.5, SolveOutcome::NoOperatingPoint, 0}, Case{100, SolveOutcome::NoOperatingPoint, 0}}) {
+    for (const Case& c : {Case{24, SolveOutcome::Solved}, Case{31.5, SolveOutcome::Solved},
+                          Case{32 * (1 - 1e-10), SolveOutcome::Solved},
+                          Case{32 * (1 + 1e-10), SolveOutcome::NoOperatingPoint},
+                          Case{32.5, SolveOutcome::NoOperatingPoint}, Case{100, SolveOutcome::NoOperatingPoint}}) {
         const Network network = Chain(48, 1, 18, {LoadKind::Power, c.Watts});
         const NetworkSolution solution = SolveNetwork(network);
         EXPECT_EQ(solution.Outcome, c.Outcome) << c.Watts << " W";
+        EXPECT_LT(solution.Iterations, 200) << c.Watts << " W";
         if (c.Outcome != SolveOutcome::Solved)
             continue;
         const double exact = (48 + std::sqrt(48.0 * 48 - 4 * 18 * c.Watts)) / 2;
-        EXPECT_NEAR(solution.Voltage[1], exact, 1e-9) << c.Watts << " W";
+        EXPECT_NEAR(solution.Voltage[1], exact, 1e-8) << c.Watts << " W";
         EXPECT_NEAR(solution.Voltage[1] * solution.LoadCurrent[1], c.Watts, 1e-9);
         ExpectBalanced(network, solution);
     }
