@@ -55,19 +55,6 @@ WiringReading Refused(std::string problem)
 
 }  // namespace
 
-const char* LoadKindText(LoadKind kind)
-{
-    switch (kind) {
-    case LoadKind::Power:
-        return "постоянная мощность";
-    case LoadKind::Resistance:
-        return "постоянное сопротивление";
-    case LoadKind::Current:
-        break;
-    }
-    return "постоянный ток";
-}
-
 WiringFields WiringFieldsOf(const WiringPlan& plan)
 {
     WiringFields fields;

@@ -14,9 +14,6 @@
 
 inline constexpr std::array<LoadKind, 3> LoadKinds = {LoadKind::Current, LoadKind::Power, LoadKind::Resistance};
 
-// "постоянный ток", "постоянная мощность", "постоянное сопротивление".
-const char* LoadKindText(LoadKind kind);
-
 struct FeederFields {
     std::string Node;
     std::string Length;   // m, one way

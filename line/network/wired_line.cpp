@@ -150,3 +150,16 @@ Network WireLine(const TypedLine& line, const WiringPlan& plan, const WiredSecti
     }
     return network;
 }
+
+const char* LoadKindText(LoadKind kind)
+{
+    switch (kind) {
+    case LoadKind::Power:
+        return "постоянная мощность";
+    case LoadKind::Resistance:
+        return "постоянное сопротивление";
+    case LoadKind::Current:
+        break;
+    }
+    return "постоянный ток";
+}

@@ -61,6 +61,10 @@ long double TableLoopResistance(long double loopMetres, double section);
 const char* LoadKindWord(LoadKind kind);
 std::optional<LoadKind> LoadKindOfWord(std::string_view word);
 
+// The kind of load in the window's and the sheet's words: "постоянный ток",
+// "постоянная мощность", "постоянное сопротивление".
+const char* LoadKindText(LoadKind kind);
+
 // The node of the second supply, and of nothing when there is none.
 int SecondSupplyNode(const TypedLine& line);
 

@@ -30,20 +30,6 @@ std::string ConductorResistanceText(const Installation& installation)
            NumberToText(ConductorTemperature(installation)) + " °C";
 }
 
-// How a load draws: "постоянный ток", "постоянная мощность", "постоянное сопротивление".
-std::string KindText(LoadKind kind)
-{
-    switch (kind) {
-    case LoadKind::Power:
-        return "постоянная мощность";
-    case LoadKind::Resistance:
-        return "постоянное сопротивление";
-    case LoadKind::Current:
-        break;
-    }
-    return "постоянный ток";
-}
-
 // ", расчет от 11,4 В": a supply the tolerance lowers; nothing without one.
 std::string LoweredText(double nominal, const Installation& installation)
 {
@@ -56,7 +42,7 @@ std::string LoweredText(double nominal, const Installation& installation)
 // "постоянная мощность", then the rows that draw otherwise: "; постоянный ток: строки 2, 4".
 std::string KindsText(const WiringPlan& plan, int rows)
 {
-    std::string text = KindText(plan.Kind);
+    std::string text = LoadKindText(plan.Kind);
     for (const LoadKind kind : {LoadKind::Current, LoadKind::Power, LoadKind::Resistance}) {
         std::vector<int> own;
         for (int n = 1; n <= rows; ++n) {
@@ -65,7 +51,8 @@ std::string KindsText(const WiringPlan& plan, int rows)
             }
         }
         if (!own.empty()) {
-            text += "; " + KindText(kind) + ": " + (own.size() == 1 ? "строка " : "строки ") + NumberList(own);
+            text += std::string("; ") + LoadKindText(kind) + ": " + (own.size() == 1 ? "строка " : "строки ") +
+                    NumberList(own);
         }
     }
     return text;

@@ -13,10 +13,10 @@
 
 #include "line/cable/check_format.h"
 #include "line/cli/job_command.h"
-#include "line/jobs/csv_reader.h"
 #include "line/report/report_content.h"
 
 #include "line_input.h"
+#include "tests/line/check_csv_read.h"
 
 namespace {
 
@@ -24,31 +24,6 @@ namespace {
 std::string FiveLoads(const std::string& records)
 {
     return "S;12\nM;10\nC;5\n" + records + "N;L;I\n1;10;1\n2;10;1\n3;10;1\n4;10;1\n5;10;1\n";
-}
-
-struct CheckCsvRead {
-    std::map<std::string, std::string> Values;             // "label;value" records
-    std::map<std::string, std::vector<std::string>> Rows;  // "1" … , "ИП2", "Ф 3": the record's fields
-};
-
-CheckCsvRead ReadCheckCsv(const std::string& text)
-{
-    CheckCsvRead read;
-    CsvReader reader(text, FindCsvLayout(text));
-    CsvRecordRead record;
-    bool rows = false;
-    while (reader.Next(record)) {
-        std::vector<std::string> fields;
-        for (const CsvFieldRead& field : record.Fields)
-            fields.push_back(field.Text);
-        if (fields.front() == "N")
-            rows = true;
-        else if (rows)
-            read.Rows[fields.front()] = fields;
-        else if (fields.size() >= 2)
-            read.Values[fields.front()] = fields[1];
-    }
-    return read;
 }
 
 double Number(std::string text)

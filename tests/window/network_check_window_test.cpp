@@ -23,7 +23,6 @@
 #include "line/cable/network_cable_check.h"
 #include "line/cli/job_command.h"
 #include "line/diagram/network_diagram.h"
-#include "line/jobs/csv_reader.h"
 #include "line/jobs/wiring_fields.h"
 
 #include "window/cable/cable_check_model.h"
@@ -34,34 +33,9 @@
 #include "window/pictures/network_diagram.h"
 
 #include "form_fixture.h"
+#include "tests/line/check_csv_read.h"
 
 namespace {
-
-// --check's report: its records by label, and its rows by their first field.
-struct CheckReport {
-    std::map<std::string, std::string> Records;
-    std::map<std::string, std::vector<std::string>> Rows;
-};
-
-CheckReport ReadReport(const std::string& csv)
-{
-    CheckReport report;
-    CsvReader reader(csv, FindCsvLayout(csv));
-    CsvRecordRead record;
-    bool rows = false;
-    while (reader.Next(record)) {
-        std::vector<std::string> fields;
-        for (const CsvFieldRead& field : record.Fields)
-            fields.push_back(field.Text);
-        if (fields.front() == "N")
-            rows = true;
-        else if (rows)
-            report.Rows[fields.front()] = fields;
-        else
-            report.Records[fields.front()] = fields.size() > 1 ? fields[1] : std::string();
-    }
-    return report;
-}
 
 double Number(const std::string& text)
 {
@@ -134,7 +108,7 @@ class NetworkCheckWindowTest : public FormFixture {
     QString cell(int row, int column) const { return check().Rows->index(row, column).data().toString(); }
 
     // "line --check" of the job as the window saves it, in-process.
-    CheckReport checkOfSavedJob(const WiringOverrides& asked = {})
+    CheckCsvRead checkOfSavedJob(const WiringOverrides& asked = {})
     {
         const QString path = dir.filePath(QStringLiteral("сеть.line.csv"));
         if (!form->SaveJobFile(path))
@@ -146,18 +120,18 @@ class NetworkCheckWindowTest : public FormFixture {
         const CommandResult result = CheckJobCommand(
             "сеть.line.csv", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}, false, {},
             asked);
-        return result.Output ? ReadReport(*result.Output) : CheckReport{};
+        return result.Output ? ReadCheckCsv(*result.Output) : CheckCsvRead{};
     }
 
     // Every figure the window shows of the network against --check's.
     void compareWithCheck()
     {
-        const CheckReport report = checkOfSavedJob();
-        QVERIFY(!report.Records.empty());
-        const std::string verdict = report.Records.at("Вердикт");
+        const CheckCsvRead report = checkOfSavedJob();
+        QVERIFY(!report.Values.empty());
+        const std::string verdict = report.Values.at("Вердикт");
         QVERIFY2(check().Verdict->text().endsWith(FromUtf8(" — " + verdict)), qPrintable(check().Verdict->text()));
-        const auto bought = report.Records.find("Купить");
-        QCOMPARE(check().PurchaseValue->text(), bought == report.Records.end() ? QString() : FromUtf8(bought->second));
+        const auto bought = report.Values.find("Купить");
+        QCOMPARE(check().PurchaseValue->text(), bought == report.Values.end() ? QString() : FromUtf8(bought->second));
         QCOMPARE(check().Rows->rowCount(), static_cast<int>(report.Rows.size()));
         for (int row = 0; row < check().Rows->rowCount(); ++row) {
             const std::vector<std::string>& csv = report.Rows.at(cell(row, CableCheckModel::Number).toStdString());
@@ -170,12 +144,12 @@ class NetworkCheckWindowTest : public FormFixture {
             QCOMPARE(cell(row, CableCheckModel::Current), FromUtf8(CurrentFigure(Number(csv[7]))));
             QCOMPARE(cell(row, CableCheckModel::Note), FromUtf8(csv[9]));
         }
-        if (IsPlainChain(form->Wiring, 5) || report.Records.at(SupplyCurrentLabel).empty()) {
+        if (IsPlainChain(form->Wiring, 5) || report.Values.at(SupplyCurrentLabel).empty()) {
             QVERIFY(!check().SuppliesValue->isVisible());
             return;
         }
         QVERIFY(check().SuppliesValue->isVisible());
-        for (const auto& [label, value] : report.Records) {
+        for (const auto& [label, value] : report.Values) {
             if (label.starts_with("Ток источника") || label.starts_with("Ток второго") ||
                 label.starts_with("Ток подпитки")) {
                 QVERIFY2(check().SuppliesValue->text().contains(FromUtf8(label + ": " + CurrentFigure(Number(value)))),
@@ -307,10 +281,10 @@ private slots:
         QVERIFY(check().GrowthValue->isVisible());
         WiringOverrides asked;
         asked.MaxLength = asked.MaxLoads = true;
-        const CheckReport report = checkOfSavedJob(asked);
+        const CheckCsvRead report = checkOfSavedJob(asked);
         QCOMPARE(check().GrowthValue->text(),
-                 FromUtf8(std::string(LongestLastLengthLabel) + ": " + report.Records.at(LongestLastLengthLabel) +
-                          "; " + MostLoadsLabel + ": " + report.Records.at(MostLoadsLabel)));
+                 FromUtf8(std::string(LongestLastLengthLabel) + ": " + report.Values.at(LongestLastLengthLabel) + "; " +
+                          MostLoadsLabel + ": " + report.Values.at(MostLoadsLabel)));
 
         // Power loads on a thin cable: no operating point, no figures.
         enter(bar().SecondSupplyEdit, "");
