@@ -12,6 +12,16 @@
 
 namespace {
 
+// A section of its own is shown in bold; others in the view's font.
+QVariant SectionFont(bool own)
+{
+    if (!own)
+        return {};
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
+
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -140,12 +150,7 @@ QVariant CableCheckModel::data(const QModelIndex& index, int role) const
                 return QColor(Qt::red);
             return {};
         case Qt::FontRole:
-            if (column == Section && feed.OwnCable) {
-                QFont own;
-                own.setBold(true);
-                return own;
-            }
-            return {};
+            return SectionFont(column == Section && feed.OwnCable);
         default:
             return {};
         }
@@ -168,12 +173,7 @@ QVariant CableCheckModel::data(const QModelIndex& index, int role) const
             return QColor(Qt::red);
         return {};
     case Qt::FontRole:
-        if (column == Section && check_.OwnRowCables[i]) {
-            QFont own;
-            own.setBold(true);
-            return own;
-        }
-        return {};
+        return SectionFont(column == Section && check_.OwnRowCables[i]);
     default:
         return {};
     }

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "window/pictures/diagram_font.h"
 #include "window/pictures/pictures.h"
 
 namespace {
@@ -49,15 +50,6 @@ constexpr double LoadHeight = 36;
 constexpr double FeederSpacing = 24;
 constexpr double MarkGap = 6;  // between a line or a box and the text beside it
 
-QFont SerifFont(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -66,12 +58,12 @@ QString Text(const std::string& text)
 // The lengths, and the marks and counts beside a supply or a break.
 QFont LengthFont()
 {
-    return SerifFont(14);
+    return DiagramSerifFont(14);
 }
 
 QFont MarkFont()
 {
-    return SerifFont(13);
+    return DiagramSerifFont(13);
 }
 
 double TextWidth(const QFont& font, const std::string& text)
@@ -335,7 +327,7 @@ void DrawSupply(QPainter& painter, const Geometry& geometry, const DiagramNode& 
     const QRectF box(centre.x() - BoxWidth / 2, centre.y() - height / 2, BoxWidth, height);
     painter.fillRect(box, Ink);
     painter.fillRect(box.adjusted(4, 4, -4, -4), Paper);
-    DrawCentred(painter, SerifFont(20, true), Text(node.Label), centre, Ink);
+    DrawCentred(painter, DiagramSerifFont(20, true), Text(node.Label), centre, Ink);
     const std::vector<std::string> marks = SupplyMarks(node, note);
     double y = centre.y() - 8.5 * static_cast<double>(marks.size() - 1);
     for (const std::string& mark : marks) {
@@ -362,12 +354,12 @@ void DrawLoad(QPainter& painter, const Geometry& geometry, const DiagramNode& no
     painter.fillRect(box, edge);
     painter.fillRect(box.adjusted(border, border, -border, -border), Paper);
     if (node.Voltage.empty()) {
-        DrawCentred(painter, SerifFont(18), Text(node.Label), box.center(), Ink);
+        DrawCentred(painter, DiagramSerifFont(18), Text(node.Label), box.center(), Ink);
         return;
     }
-    DrawCentred(painter, SerifFont(14, true), Text(node.Label), QPointF(box.center().x(), box.top() + 10), Ink);
-    DrawCentred(painter, SerifFont(14, node.Lowest), Text(node.Voltage), QPointF(box.center().x(), box.bottom() - 10),
-                node.BelowMinimum ? Mark : Ink);
+    DrawCentred(painter, DiagramSerifFont(14, true), Text(node.Label), QPointF(box.center().x(), box.top() + 10), Ink);
+    DrawCentred(painter, DiagramSerifFont(14, node.Lowest), Text(node.Voltage),
+                QPointF(box.center().x(), box.bottom() - 10), node.BelowMinimum ? Mark : Ink);
 }
 
 void DrawNetwork(QPainter& painter, const NetworkDiagram& diagram)

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 
+#include "window/pictures/diagram_font.h"
 #include "window/pictures/pictures.h"
 
 namespace {
@@ -34,15 +35,6 @@ const QColor TopRow(212, 208, 200);
 void FillPixels(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& colour)
 {
     painter.fillRect(QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), colour);
-}
-
-QFont SerifFont(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 QFont SansFont(int pixelSize)
@@ -78,8 +70,8 @@ void DrawCentred(QPainter& painter, const QFont& font, const QString& text, cons
 // box's left edge and is centred vertically in the box.
 void DrawSubscripted(QPainter& painter, const Subscripted& text, const QRectF& box)
 {
-    const QFont mainFont = SerifFont(16);
-    const QFont subFont = SerifFont(11);
+    const QFont mainFont = DiagramSerifFont(16);
+    const QFont subFont = DiagramSerifFont(11);
     const double subDrop = 3;
 
     const QRectF mainInk = InkRect(mainFont, text.main);
@@ -202,7 +194,7 @@ void DrawSource(QPainter& painter)
     FillPixels(painter, 40, 11, 102, 56, Ink);
     FillPixels(painter, 44, 15, 98, 52, Paper);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    DrawCentred(painter, SerifFont(20, true), QStringLiteral("ИП"), QRectF(52, 27, 31, 15));
+    DrawCentred(painter, DiagramSerifFont(20, true), QStringLiteral("ИП"), QRectF(52, 27, 31, 15));
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -227,7 +219,7 @@ void DrawLine(QPainter& painter)
 
 void DrawNodesAndLoads(QPainter& painter)
 {
-    const QFont loadFont = SerifFont(18);
+    const QFont loadFont = DiagramSerifFont(18);
     for (const Node& node : Nodes) {
         // The branch wires run from under the disc to the load's left edge.
         FillPixels(painter, 76, node.upperBranchTop, LoadLeft - 1, node.upperBranchBottom, Ink);
