@@ -1,12 +1,16 @@
 // Renders the main window into a PNG for the README.
 //
-//   window_screenshot start|calculated|cable|chart OUTPUT.png
+//   window_screenshot start|calculated|cable|chart|network|network-drawing OUTPUT.png
 //
 // "start" shows the window as it opens; "calculated" fills the five rows
 // with length 10 and current 1 and presses "Расчет" before the grab; "cable"
 // does the same and grabs the cable check window, "chart" the voltage chart.
+// "network" grabs the cable check of the same line fed also from a second
+// 12 V supply 10 m past load 5 and by a 30 m feeder to load 3, and
+// "network-drawing" its drawing.
 
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include "window/cable/cable_check_window.h"
@@ -21,7 +25,7 @@ namespace {
 
 int Usage()
 {
-    QTextStream(stderr) << "usage: window_screenshot start|calculated|cable|chart OUTPUT.png\n";
+    QTextStream(stderr) << "usage: window_screenshot start|calculated|cable|chart|network|network-drawing OUTPUT.png\n";
     return 2;
 }
 
@@ -45,23 +49,34 @@ int main(int argc, char* argv[])
     if (args.size() != 3)
         return Usage();
     const QString& mode = args.at(1);
-    const QStringList modes = {QStringLiteral("start"), QStringLiteral("calculated"), QStringLiteral("cable"),
-                               QStringLiteral("chart")};
+    const QStringList modes = {QStringLiteral("start"),   QStringLiteral("calculated"),
+                               QStringLiteral("cable"),   QStringLiteral("chart"),
+                               QStringLiteral("network"), QStringLiteral("network-drawing")};
     if (!modes.contains(mode))
         return Usage();
 
     TForm1 form;
     form.show();
     QApplication::processEvents();
+    const bool network = mode.startsWith(QLatin1String("network"));
+    if (network) {
+        WiringPlan plan;
+        plan.SecondSupply = 12;
+        plan.SecondLength = 10;
+        plan.Feeders.push_back({3, 30, {}});
+        form.SetWiring(plan);
+    }
     if (mode != QLatin1String("start"))
         FillAndCalculate(form);
     QWidget* shown = &form;
-    if (mode == QLatin1String("cable")) {
+    if (mode == QLatin1String("cable") || network) {
         form.ShowCableCheck();
         // At the size it opens at on a screen with room beside the main
         // window, whatever the offscreen screen leaves.
         form.CableCheck->resize(CableCheckWindow::OpeningWidth, CableCheckWindow::OpeningHeight);
         shown = form.CableCheck;
+        if (mode == QLatin1String("network-drawing"))
+            form.CableCheck->Views->setCurrentIndex(1);
     } else if (mode == QLatin1String("chart")) {
         form.Actions.Chart->trigger();
         shown = form.VoltageChartWindow();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -200,7 +201,7 @@ private slots:
         compareWithCheck();
 
         // The drawing is of the network as wired, with the voltages checked.
-        check().Views->setCurrentWidget(check().Diagram);
+        check().Views->setCurrentWidget(check().DiagramArea);
         const NetworkDiagram drawn = DiagramOf(form->State, form->Wiring, &check().Rows->Check());
         QCOMPARE(check().Diagram->Diagram().PlainChain, drawn.PlainChain);
         QCOMPARE(check().Diagram->Diagram().Nodes.size(), drawn.Nodes.size());

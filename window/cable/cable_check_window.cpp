@@ -166,7 +166,10 @@ CableCheckWindow::CableCheckWindow(QWidget& owner, const LineState& state, Cable
     Diagram->setAccessibleName(QStringLiteral("Схема"));
     // The tabs share the table's place: the drawing never makes the window taller.
     Views->addTab(Table, QStringLiteral("Нагрузки"));
-    Views->addTab(Diagram, QStringLiteral("Схема"));
+    DiagramArea = new QScrollArea(Views);
+    DiagramArea->setWidgetResizable(true);
+    DiagramArea->setWidget(Diagram);
+    Views->addTab(DiagramArea, QStringLiteral("Схема"));
 
     LastVoltageValue = Value(this);
     LossValue = Value(this);
@@ -459,7 +462,7 @@ void CableCheckWindow::ShowDiagram()
 {
     // Drawn when in sight: a change of a setting costs no drawing of a
     // thousand loads behind the table.
-    if (diagramShown_ || Views->currentWidget() != Diagram)
+    if (diagramShown_ || Views->currentWidget() != DiagramArea)
         return;
     Diagram->SetDiagram(DiagramOf(state_, plan_, Rows->Check().Checked() ? &Rows->Check() : nullptr));
     diagramShown_ = true;

@@ -56,6 +56,7 @@ public:
     QTableView* Table = nullptr;
     CableCheckModel* Rows = nullptr;
     NetworkDiagramView* Diagram = nullptr;  // the line as wired, with the node voltages checked
+    QScrollArea* DiagramArea = nullptr;     // holds Diagram at its own size or larger
     QLabel* LastVoltageValue = nullptr;
     QLabel* LossValue = nullptr;
     QLabel* ProtectionValue = nullptr;    // the protection chosen

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const NetworkDiagram& Diagram() const { return diagram_; }
 
     [[nodiscard]] QSize sizeHint() const override;
+    // Never drawn smaller than its own size: a scroll area shows the rest.
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
