@@ -46,6 +46,9 @@ private:
     std::vector<int> parent_;
 };
 
+// V: a Newton step this small that does not shrink ends the iteration.
+constexpr Real StalledChange = 1e-6L;
+
 std::size_t At(int n)
 {
     return static_cast<std::size_t>(n);
@@ -260,6 +263,7 @@ public:
         // conductance outweighs the network's at voltages above every
         // operating point, so there is none.
         bool newton = false;
+        int newtonSteps = 0;
         Real lastChange = 0;
         while (powerLoads) {
             if (std::any_of(voltage.begin(), voltage.end(), [](Real v) { return v <= 0; })) {
@@ -279,6 +283,7 @@ public:
                     break;
                 }
                 next = std::move(*step);
+                ++newtonSteps;
             } else {
                 next = Voltages(PowerCurrentsByUnknown(drawn));
             }
@@ -287,9 +292,14 @@ public:
             for (std::size_t n = 0; n < next.size(); ++n)
                 change = std::max(change, std::fabs(next[n] - voltage[n]));
             voltage = std::move(next);
+            // Close to the collapse the tangent system is nearly singular and
+            // rounding keeps the steps from shrinking to the tolerance: a
+            // Newton step that is small and no smaller than the one before
+            // has reached what the arithmetic can resolve.
+            const bool stalled = newtonSteps >= 2 && change >= lastChange && change < StalledChange;
             newton = newton || (lastChange > 0 && change > lastChange / 2);
             lastChange = change;
-            if (change < static_cast<Real>(limits.Tolerance)) {
+            if (change < static_cast<Real>(limits.Tolerance) || stalled) {
                 if (std::any_of(voltage.begin(), voltage.end(), [](Real v) { return v <= 0; }))
                     solution.Outcome = SolveOutcome::NoOperatingPoint;
                 else if (BelowFloor(voltage, limits))
@@ -297,6 +307,10 @@ public:
                 break;
             }
         }
+        // A Newton step's voltages answer the tangent's currents: the loads'
+        // own are those at its voltages.
+        if (newtonSteps > 0 && solution.Outcome == SolveOutcome::Solved)
+            drawn = PowerCurrents(voltage, true);
         Report(voltage, drawn, solution);
         return solution;
     }

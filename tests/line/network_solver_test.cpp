@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <random>
@@ -96,10 +97,10 @@ TEST(NetworkSolverTest, ConverterRunsAtItsOperatingPointOrHasNone)
         double Watts;
         SolveOutcome Outcome;
     };
-    for (const Case& c : {Case{24, SolveOutcome::Solved}, Case{31.5, SolveOutcome::Solved},
-                          Case{32 * (1 - 1e-10), SolveOutcome::Solved},
-                          Case{32 * (1 + 1e-10), SolveOutcome::NoOperatingPoint},
-                          Case{32.5, SolveOutcome::NoOperatingPoint}, Case{100, SolveOutcome::NoOperatingPoint}}) {
+    for (const Case& c :
+         {Case{24, SolveOutcome::Solved}, Case{31.5, SolveOutcome::Solved},
+          Case{32 * (1 - 1e-10), SolveOutcome::Solved}, Case{32 * (1 + 1e-10), SolveOutcome::NoOperatingPoint},
+          Case{32.5, SolveOutcome::NoOperatingPoint}, Case{100, SolveOutcome::NoOperatingPoint}}) {
         const Network network = Chain(48, 1, 18, {LoadKind::Power, c.Watts});
         const NetworkSolution solution = SolveNetwork(network);
         EXPECT_EQ(solution.Outcome, c.Outcome) << c.Watts << " W";
@@ -111,6 +112,29 @@ TEST(NetworkSolverTest, ConverterRunsAtItsOperatingPointOrHasNone)
         EXPECT_NEAR(solution.Voltage[1] * solution.LoadCurrent[1], c.Watts, 1e-9);
         ExpectBalanced(network, solution);
     }
+}
+
+TEST(NetworkSolverTest, ALongChainAtItsCollapseIsDecidedInFewSteps)
+{
+    // 1000 equal power loads on a chain, their power bisected to the
+    // collapse: on both sides of it, down to where rounding decides, each
+    // solve takes a few dozen steps, and the last one with an operating
+    // point is balanced.
+    double holds = 0.01;
+    double fails = 1;
+    int mostSteps = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double watts = (holds + fails) / 2;
+        const NetworkSolution solution = SolveNetwork(Chain(48, 1000, 0.01, {LoadKind::Power, watts}));
+        mostSteps = std::max(mostSteps, solution.Iterations);
+        (solution.Outcome == SolveOutcome::Solved ? holds : fails) = watts;
+    }
+    EXPECT_LT(mostSteps, 300);
+    EXPECT_LT(fails - holds, 1e-12);
+    const Network network = Chain(48, 1000, 0.01, {LoadKind::Power, holds});
+    const NetworkSolution atCollapse = SolveNetwork(network);
+    ASSERT_EQ(atCollapse.Outcome, SolveOutcome::Solved);
+    ExpectBalanced(network, atCollapse);
 }
 
 TEST(NetworkSolverTest, StartsFromAThickerCablesOperatingPoint)
