@@ -112,11 +112,13 @@ void OpenCheckOfThousandDevices(TForm1& form)
 
 // Loads of constant power, a network: enters 48 and 47 V in turn as their
 // nominal voltage, so the form takes the plan, the answer line and the window
-// check every row on it again.
-void ChangeNominalOfPowerLoads(benchmark::State& state, bool repaint)
+// check every row on it again. The thousand loads draw more power than any
+// cable can deliver ("нет рабочей точки" on every size); the thousand devices
+// are a line that holds.
+void ChangeNominalOfPowerLoads(benchmark::State& state, bool repaint, void (*open)(TForm1&))
 {
     TForm1 form;
-    OpenCheckOfThousandDevices(form);
+    open(form);
     WiringBar& wiring = *form.CableCheck->Network;
     const int power = wiring.KindSelector->findText("постоянная мощность");
     wiring.KindSelector->setCurrentIndex(power);
@@ -138,8 +140,12 @@ void ChangeNominalOfPowerLoads(benchmark::State& state, bool repaint)
         state.SkipWithError("an entry did not change the plan");
     state.counters["rows"] = form.CableCheck->Rows->rowCount();
 }
-BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, with_repaint, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, change_only, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, with_repaint, true, OpenCheckOfThousandDevices)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, change_only, false, OpenCheckOfThousandDevices)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeNominalOfPowerLoads, beyond_the_line_with_repaint, true, OpenCheckOfThousandLoads)
+    ->Unit(benchmark::kMillisecond);
 
 // What the window does after each command: read the line again and show it.
 void FollowCommand(benchmark::State& state)
