@@ -371,8 +371,14 @@ private:
             else if (load.Kind == LoadKind::Current)
                 supplied_[At(u)] -= load.Value;
         }
-        offDiagonal_ = offDiagonal;
-        diagonal_ = diagonal;
+        // Kept for the Newton steps, which only power loads take.
+        const bool powerLoads = std::any_of(network_.Loads.begin(), network_.Loads.end(), [](const NodeLoad& load) {
+            return load.Kind == LoadKind::Power && load.Value > 0;
+        });
+        if (powerLoads) {
+            offDiagonal_ = offDiagonal;
+            diagonal_ = diagonal;
+        }
         system_.emplace(std::move(offDiagonal), std::move(diagonal));
     }
 
